@@ -1,0 +1,14 @@
+#pragma once
+// The whole program's clip library: every subsystem defines its clip types into it.
+
+#include "engine/clip_type.h"
+
+#include <string>
+
+namespace qv {
+
+void defineApp(Library& library);
+// The clip type of the root.
+std::string appRootType();
+
+} // namespace qv

@@ -1,0 +1,174 @@
+#include "engine/clip_type.h"
+
+#include <stdexcept>
+
+namespace qv {
+
+ClipType::ClipType(std::string name, int frames)
+    : name_(std::move(name)),
+      frames_(frames),
+      labelOfFrame_(static_cast<std::size_t>(frames)),
+      actions_(static_cast<std::size_t>(frames)),
+      drawings_(static_cast<std::size_t>(frames)),
+      bounds_(static_cast<std::size_t>(frames)),
+      rerun_(static_cast<std::size_t>(frames), false) {
+    if (frames < 1) throw std::invalid_argument("clip type " + name_ + " needs at least one frame");
+}
+
+void ClipType::checkFrame(int frame) const {
+    if (frame < 1 || frame > frames_)
+        throw std::out_of_range("clip type " + name_ + " has no frame " + std::to_string(frame));
+}
+
+ClipType& ClipType::label(int frame, std::string label) {
+    checkFrame(frame);
+    if (labels_.count(label)) throw std::invalid_argument("clip type " + name_ + " repeats label " + label);
+    labelOfFrame_[static_cast<std::size_t>(frame - 1)] = label;
+    labels_.emplace(std::move(label), frame);
+    return *this;
+}
+
+ClipType& ClipType::action(int frame, Action action) {
+    checkFrame(frame);
+    actions_[static_cast<std::size_t>(frame - 1)] = std::move(action);
+    return *this;
+}
+
+ClipType& ClipType::place(Placement placement) {
+    checkFrame(placement.first);
+    checkFrame(placement.last);
+    if (placement.last < placement.first)
+        throw std::invalid_argument("clip type " + name_ + ": placement span ends before it starts");
+    placements_.push_back(std::move(placement));
+    return *this;
+}
+
+ClipType& ClipType::drawing(int frame, Drawing drawing) {
+    return drawingSpan(frame, frame, std::move(drawing));
+}
+
+ClipType& ClipType::drawingSpan(int first, int last, Drawing drawing) {
+    checkFrame(first);
+    checkFrame(last);
+    auto shared = std::make_shared<const Drawing>(std::move(drawing));
+    const auto box = boundsOf(*shared);
+    for (int f = first; f <= last; ++f) {
+        drawings_[static_cast<std::size_t>(f - 1)] = shared;
+        bounds_[static_cast<std::size_t>(f - 1)] = box;
+    }
+    return *this;
+}
+
+ClipType& ClipType::drawingAll(Drawing drawing) {
+    auto shared = std::make_shared<const Drawing>(std::move(drawing));
+    const auto box = boundsOf(*shared);
+    for (std::size_t i = 0; i < drawings_.size(); ++i) {
+        if (drawings_[i]) continue;
+        drawings_[i] = shared;
+        bounds_[i] = box;
+    }
+    return *this;
+}
+
+ClipType& ClipType::rerunWhenShown(int frame) {
+    checkFrame(frame);
+    rerun_[static_cast<std::size_t>(frame - 1)] = true;
+    return *this;
+}
+
+ClipType& ClipType::textField(TextStyle style, std::string initialText) {
+    textStyle_ = style;
+    initialText_ = std::move(initialText);
+    // The field's box is its hit and overlap area on every frame without a drawing of its own.
+    for (std::size_t i = 0; i < bounds_.size(); ++i)
+        if (!bounds_[i]) bounds_[i] = style.box;
+    return *this;
+}
+
+std::optional<int> ClipType::frameOf(std::string_view label) const {
+    auto it = labels_.find(label);
+    if (it == labels_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::string_view ClipType::labelAt(int frame) const {
+    if (frame < 1 || frame > frames_) return {};
+    return labelOfFrame_[static_cast<std::size_t>(frame - 1)];
+}
+
+std::string_view ClipType::currentLabel(int frame) const {
+    for (int f = std::min(frame, frames_); f >= 1; --f) {
+        const auto& l = labelOfFrame_[static_cast<std::size_t>(f - 1)];
+        if (!l.empty()) return l;
+    }
+    return {};
+}
+
+const Action* ClipType::actionAt(int frame) const {
+    if (frame < 1 || frame > frames_) return nullptr;
+    const Action& a = actions_[static_cast<std::size_t>(frame - 1)];
+    return a ? &a : nullptr;
+}
+
+const Drawing* ClipType::drawingAt(int frame) const {
+    if (frame < 1 || frame > frames_) return nullptr;
+    return drawings_[static_cast<std::size_t>(frame - 1)].get();
+}
+
+std::optional<Rect> ClipType::boundsAt(int frame) const {
+    if (frame < 1 || frame > frames_) return std::nullopt;
+    return bounds_[static_cast<std::size_t>(frame - 1)];
+}
+
+bool ClipType::rerunsWhenShown(int frame) const {
+    return frame >= 1 && frame <= frames_ && rerun_[static_cast<std::size_t>(frame - 1)];
+}
+
+ClipType& Library::define(std::string name, int frames) {
+    if (types_.count(name)) throw std::invalid_argument("clip type defined twice: " + name);
+    auto type = std::make_unique<ClipType>(name, frames);
+    ClipType& ref = *type;
+    types_.emplace(std::move(name), std::move(type));
+    return ref;
+}
+
+const ClipType& Library::type(std::string_view name) const {
+    auto it = types_.find(name);
+    if (it == types_.end()) throw std::out_of_range("no clip type " + std::string(name));
+    return *it->second;
+}
+
+ClipType& Library::edit(std::string_view name) {
+    auto it = types_.find(name);
+    if (it == types_.end()) throw std::out_of_range("no clip type " + std::string(name));
+    return *it->second;
+}
+
+bool Library::has(std::string_view name) const { return types_.find(name) != types_.end(); }
+
+std::vector<std::string> Library::problems() const {
+    std::vector<std::string> out;
+    for (const auto& [name, type] : types_) {
+        const auto& ps = type->placements();
+        for (std::size_t i = 0; i < ps.size(); ++i) {
+            const Placement& p = ps[i];
+            if (!has(p.type)) out.push_back(name + " places unknown type " + p.type);
+            if (p.name.empty()) continue;
+            // Two placements of one name may not share a frame: a path would be ambiguous.
+            for (std::size_t j = i + 1; j < ps.size(); ++j) {
+                const Placement& q = ps[j];
+                if (q.name == p.name && q.first <= p.last && p.first <= q.last)
+                    out.push_back(name + " places two " + p.name + " on one frame");
+            }
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> Library::typeNames() const {
+    std::vector<std::string> out;
+    for (const auto& [name, type] : types_) out.push_back(name);
+    return out;
+}
+
+} // namespace qv

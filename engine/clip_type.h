@@ -1,0 +1,103 @@
+#pragma once
+// A clip type: a timeline of frames 1..N with labels, at most one action per frame, the children it
+// places on spans of its frames, and a drawing per frame. Types live in a Library and are plain data
+// once defined; instances (Clip) are made from them by the Runtime.
+
+#include "engine/drawing.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+class Clip;
+using Action = std::function<void(Clip&)>;
+
+// A child that the type holds on frames first..last (inclusive), at (x, y) relative to the parent.
+// Children are drawn, and hit-tested, in order of depth, then of placement.
+struct Placement {
+    std::string type;         // the child's clip type, looked up in the library when an instance is made
+    std::string name;         // instance name; may be empty
+    int first = 1;
+    int last = 1;
+    double x = 0;
+    double y = 0;
+    int depth = 0;
+};
+
+// How a text field shows its text: inside its box, in one size and colour.
+struct TextStyle {
+    Rect box{0, 0, 100, 24};
+    double fontSize = 18;
+    Color color{0, 0, 0, 255};
+    Align align = Align::Left;
+};
+
+class ClipType {
+public:
+    ClipType(std::string name, int frames);
+
+    const std::string& name() const { return name_; }
+    int frameCount() const { return frames_; }
+
+    // Building (each returns *this so a definition reads as one statement).
+    ClipType& label(int frame, std::string label);
+    ClipType& action(int frame, Action action);
+    ClipType& place(Placement placement);
+    ClipType& drawing(int frame, Drawing drawing);
+    ClipType& drawingAll(Drawing drawing);               // one drawing for every frame without its own
+    ClipType& drawingSpan(int first, int last, Drawing drawing);
+    ClipType& rerunWhenShown(int frame);                  // a jump to this frame while shown runs it again
+    ClipType& textField(TextStyle style, std::string initialText = "");
+
+    // Reading.
+    std::optional<int> frameOf(std::string_view label) const;
+    std::string_view labelAt(int frame) const;             // the label of exactly this frame, or ""
+    std::string_view currentLabel(int frame) const;        // the nearest label at or before the frame
+    const Action* actionAt(int frame) const;
+    const Drawing* drawingAt(int frame) const;
+    std::optional<Rect> boundsAt(int frame) const;
+    bool rerunsWhenShown(int frame) const;
+    const std::vector<Placement>& placements() const { return placements_; }
+    const std::optional<TextStyle>& textStyle() const { return textStyle_; }
+    const std::string& initialText() const { return initialText_; }
+    const std::map<std::string, int, std::less<>>& labels() const { return labels_; }
+
+private:
+    void checkFrame(int frame) const;
+
+    std::string name_;
+    int frames_;
+    std::map<std::string, int, std::less<>> labels_;
+    std::vector<std::string> labelOfFrame_;               // index frame-1
+    std::vector<Action> actions_;                          // index frame-1
+    std::vector<std::shared_ptr<const Drawing>> drawings_; // index frame-1
+    std::vector<std::optional<Rect>> bounds_;              // index frame-1
+    std::vector<bool> rerun_;                              // index frame-1
+    std::vector<Placement> placements_;
+    std::optional<TextStyle> textStyle_;
+    std::string initialText_;
+};
+
+// Every clip type of the program, by name.
+class Library {
+public:
+    ClipType& define(std::string name, int frames);   // a second definition of one name is an error
+    const ClipType& type(std::string_view name) const; // throws std::out_of_range
+    ClipType& edit(std::string_view name);
+    bool has(std::string_view name) const;
+    // Every placement names a defined type and lies inside its parent's frames; labels are unique.
+    // Returns the problems found, one line each; empty when the library is sound.
+    std::vector<std::string> problems() const;
+    std::vector<std::string> typeNames() const;
+
+private:
+    std::map<std::string, std::unique_ptr<ClipType>, std::less<>> types_;
+};
+
+} // namespace qv
