@@ -9,11 +9,20 @@ namespace qv {
 Session::Session(const Library& library, std::string rootType, std::filesystem::path recordsFile)
     : platform_(std::make_unique<HeadlessPlatform>(std::move(recordsFile))),
       runtime_(std::make_unique<Runtime>(library, std::move(rootType), &platform_->services())) {
-    platform_->trace.setClock([this] { return runtime_->ticks(); });
+    // The clock outlives the runtime by a little: services traced while it is torn down read tick 0.
+    platform_->trace.setClock([this] { return runtime_ ? runtime_->ticks() : 0; });
+#ifdef QV_MAKER_SITE
+    platform_->services().makerSite = QV_MAKER_SITE;
+#endif
     runtime_->onSettled([this] { platform_->services().records.commit(); });
 }
 
 Session::~Session() {
+    // Tear the tree down while the trace can still tell the tick.
+    if (runtime_) {
+        const auto last = runtime_->ticks();
+        platform_->trace.setClock([last] { return last; });
+    }
     runtime_.reset();
     platform_.reset();
 }

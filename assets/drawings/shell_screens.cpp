@@ -1,0 +1,146 @@
+#include "assets/drawings/shell_screens.h"
+
+#include "assets/drawings/shell_art.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace qv::art {
+
+using namespace qv::draw;
+
+namespace {
+
+constexpr std::string_view kAppName = "Quorvelle";
+constexpr std::array<Color, 5> kLetterColours{kRed, kOrange, kGreen, kBlue, kPurple};
+
+Color activityColour(Icon activity) {
+    switch (activity) {
+    case Icon::LetterSounds: return {255, 236, 170, 255};
+    case Icon::Spelling: return {190, 225, 255, 255};
+    case Icon::Handwriting: return {255, 215, 225, 255};
+    case Icon::Balloons: return {200, 240, 255, 255};
+    case Icon::Animals: return {210, 240, 190, 255};
+    case Icon::Cards: return {230, 215, 255, 255};
+    default: return {250, 240, 210, 255};
+    }
+}
+
+Drawing landscape() {
+    return {
+        rect({0, 0, 800, 480}, kSky),
+        ellipse({-120, 330, 560, 300}, kGrass),
+        ellipse({360, 350, 600, 280}, {100, 185, 95, 255}),
+    };
+}
+
+} // namespace
+
+Drawing openingFrame(int frame) {
+    Drawing d = landscape();
+    // The sun rises over the first twenty frames.
+    const double rise = std::min(1.0, (frame - 1) / 20.0);
+    const double sunY = 300 - 240 * rise;
+    d.push_back(ellipse({620, sunY, 90, 90}, kSun));
+    // The letters of the name drop in one after another and land on a line.
+    for (int i = 0; i < static_cast<int>(kAppName.size()); ++i) {
+        const int from = 6 + 2 * i;
+        if (frame < from) continue;
+        const double fall = std::min(1.0, (frame - from) / 4.0);
+        const double y = -80 + 230 * fall;
+        const double x = 400 - kAppName.size() * 28.0 + i * 56;
+        d.push_back(text({x, y, 56, 80}, std::string(1, kAppName[static_cast<std::size_t>(i)]), 64,
+                         kLetterColours[static_cast<std::size_t>(i) % kLetterColours.size()]));
+    }
+    // Sparkles come out around the name at the end.
+    for (int s = 0; s < frame - 27 && s < 10; ++s) {
+        const double x = 150 + s * 55;
+        const double y = s % 2 == 0 ? 110 : 260;
+        d.push_back(polygon(starPoints(x, y, 12, 5), kSun));
+    }
+    return d;
+}
+
+Drawing mainMenuBackground() { return landscape(); }
+
+Drawing sectionBackground(Icon activity) {
+    Drawing d{rect({0, 0, 800, 480}, activityColour(activity))};
+    append(d, fitted(icon(activity), {300, 140, 200, 200}));
+    return d;
+}
+
+Drawing titleFrame(int frame) {
+    const double y = -70 + (std::clamp(frame, 1, 5) - 1) * 19.5;
+    return {
+        roundRect({200, y, 400, 60}, 28, kWhite, kBlue, 4),
+        text({200, y, 400, 60}, std::string(kAppName), 44, kBlue),
+    };
+}
+
+Drawing titleButton(Icon activity) {
+    Drawing d{roundRect(kTitleButtonBox, 18, activityColour(activity), kInk, 3)};
+    append(d, fitted(icon(activity), {10, 8, 130, 104}));
+    return d;
+}
+
+Drawing quitButton() {
+    Drawing d{roundRect(kQuitButtonBox, 14, kWhite, kRed, 3)};
+    append(d, fitted(icon(Icon::Quit), {8, 4, 68, 64}));
+    return d;
+}
+
+Drawing homeButton() { return fitted(icon(Icon::Home), kHomeButtonBox); }
+
+Drawing scoreBoardBackground() {
+    Drawing d{rect({0, 0, 800, 480}, {255, 245, 220, 255})};
+    append(d, fitted(icon(Icon::Scores), {370, 4, 60, 60}));
+    const Icon rows[kScoreRows] = {Icon::LetterSounds, Icon::Spelling, Icon::Handwriting,
+                                   Icon::Balloons,     Icon::Animals,  Icon::Cards};
+    for (int r = 0; r < kScoreRows; ++r) {
+        const double y = scoreRowY(r);
+        d.push_back(roundRect({30, y - 2, 740, 58}, 12, kWhite));
+        append(d, fitted(icon(rows[r]), {40, y, 54, 54}));
+    }
+    // The handwriting row has a star per set: small letters, capitals and numbers.
+    const char* sets[] = {"abc", "ABC", "123"};
+    for (int s = 0; s < 3; ++s)
+        d.push_back(text({scoreStarX(s) - 52, scoreRowY(2) + 8, 50, 40}, sets[s], 22, kInk));
+    return d;
+}
+
+Drawing scoreStar(int frame) {
+    const int earned = frame >= 6 ? frame - 5 : 0;
+    Drawing d;
+    for (int i = 0; i < 4; ++i) {
+        const double cx = 15 + i * 32;
+        d.push_back(polygon(starPoints(cx, 15, 15, 6.5), i < earned ? kSun : Color{225, 225, 230, 255}));
+    }
+    return d;
+}
+
+Drawing standInBackdrop(Icon activity, std::string_view name) {
+    return {
+        rect({0, 0, 800, 480}, activityColour(activity)),
+        roundRect({100, 30, 600, 400}, 30, kWhite, kInk, 3),
+        text({100, 44, 600, 60}, std::string(name), 44, kInk),
+    };
+}
+
+Drawing standInScreen(Icon activity, std::string_view name) {
+    Drawing d = standInBackdrop(activity, name);
+    append(d, fitted(icon(activity), {275, 120, 250, 250}));
+    return d;
+}
+
+Drawing standInCardBoard(char letter) {
+    Drawing d;
+    for (int i = 0; i < 2; ++i) {
+        const double x = 200 + i * 220;
+        d.push_back(roundRect({x, 120, 160, 220}, 16, kWhite, kBlue, 5));
+        d.push_back(text({x, 160, 160, 140}, std::string(1, letter), 110, kBlue));
+    }
+    return d;
+}
+
+} // namespace qv::art

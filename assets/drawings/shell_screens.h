@@ -1,0 +1,47 @@
+#pragma once
+// The pictures of the shell's screens on the 800 x 480 stage (y down): the opening, the main menu
+// with its title and buttons, the score board and its stars, and the stand-in screens of activities
+// that are not built yet. Layout numbers shared with the clip definitions live here too.
+
+#include "assets/drawings/shell_icons.h"
+#include "engine/drawing.h"
+
+#include <string_view>
+
+namespace qv::art {
+
+// The opening: root frames 1 to 37.
+inline constexpr int kOpeningFrames = 37;
+Drawing openingFrame(int frame);
+Drawing mainMenuBackground();
+Drawing sectionBackground(Icon activity);
+
+// The title clip: its entrance (frames 1 to 4) and its resting frame 5.
+Drawing titleFrame(int frame);
+
+// Main-menu buttons, each in its own box from (0, 0).
+inline constexpr Rect kTitleButtonBox{0, 0, 150, 120};
+inline constexpr Rect kQuitButtonBox{0, 0, 84, 72};
+inline constexpr Rect kHomeButtonBox{0, 0, 70, 70};
+Drawing titleButton(Icon activity);
+Drawing quitButton();
+Drawing homeButton();
+
+// The score board: one row per activity, with its icon, its count and its stars.
+inline constexpr int kScoreRows = 6;
+inline constexpr double scoreRowY(int row) { return 70 + row * 62; }
+inline constexpr double kScoreCountX = 110;
+inline constexpr double scoreStarX(int slot) { return 274 + slot * 180; }
+inline constexpr Rect kScoreCountBox{0, 0, 100, 40};
+Drawing scoreBoardBackground();
+// A star clip's frames: 1 to 5 untouched (four empty stars), 6 to 9 one to four stars earned.
+Drawing scoreStar(int frame);
+
+// The stand-in screen of an activity that is not built yet: its name on a panel, with or without
+// its picture.
+Drawing standInBackdrop(Icon activity, std::string_view name);
+Drawing standInScreen(Icon activity, std::string_view name);
+// A stand-in card board: a face-up pair of one letter.
+Drawing standInCardBoard(char letter);
+
+} // namespace qv::art

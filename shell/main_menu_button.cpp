@@ -1,0 +1,57 @@
+#include "shell/main_menu_button.h"
+
+#include "assets/drawings/shell_screens.h"
+#include "shell/main_menu_family.h"
+#include "shell/player_info.h"
+
+namespace qv::shell {
+
+namespace {
+
+// "Click" on the effects player, then a save by jump and stop.
+void clickAndSave(Clip& from) {
+    Clip& root = from.root();
+    root.child("myGameSound").gotoAndPlay("Click");
+    root.child(kHolderName).child(kSaveControllerName).gotoAndStop(kSaveRequestLabel);
+}
+
+} // namespace
+
+void returnToMenu(Clip& from) {
+    Clip& root = from.root();
+    clickAndSave(from);
+    root.gotoAndStop("MainMenuGame");
+}
+
+void closeBalloonGame(Clip& from) {
+    Clip& root = from.root();
+    clickAndSave(from);
+    root.child("ballGame").gotoAndStop(6);
+}
+
+const MainMenuMember* mainMenuMember(std::string_view className) {
+    for (const MainMenuMember& m : kMainMenuFamily)
+        if (m.className == className) return &m;
+    return nullptr;
+}
+
+void defineMainMenuMember(Library& library, const MainMenuMember& member) {
+    if (!library.has(kHouseButtonType)) library.define(kHouseButtonType, 1).drawingAll(art::homeButton());
+    const auto step = member.step == MenuStep::CloseBalloonGame ? closeBalloonGame : returnToMenu;
+    library.define(std::string(member.className), 1)
+        .place({.type = kHouseButtonType, .name = std::string(kSelectButtonName)})
+        .action(1, [handler = std::string(member.handler), step](Clip& c) {
+            c.stop();
+            c.child(kSelectButtonName).bind(handler, [step](Clip& button) { step(button); });
+        });
+}
+
+void defineMainMenuButton(Library& library, const std::string& className, const std::string& handler) {
+    if (const MainMenuMember* known = mainMenuMember(className); known && known->handler == handler) {
+        defineMainMenuMember(library, *known);
+        return;
+    }
+    defineMainMenuMember(library, {className, handler, MenuStep::ReturnToMenu});
+}
+
+} // namespace qv::shell

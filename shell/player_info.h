@@ -1,0 +1,58 @@
+#pragma once
+// The player-info holder `PlayerInfoHolder`: fifteen text fields holding numbers as text, and the
+// save-data controller `mySavedData` that copies them from and to their saved records.
+
+#include "engine/clip.h"
+#include "engine/clip_type.h"
+
+#include <array>
+#include <string_view>
+
+namespace qv::shell {
+
+inline constexpr const char* kHolderType = "Player1Infoholder_1";
+inline constexpr const char* kSaveControllerType = "Save_Data_2";
+inline constexpr std::string_view kHolderName = "PlayerInfoHolder";
+inline constexpr std::string_view kSaveControllerName = "mySavedData";
+// The one property of every saved record.
+inline constexpr std::string_view kRecordProperty = "gameinfo";
+
+// The controller's labels.
+inline constexpr std::string_view kLoadLabel = "loadData";
+inline constexpr std::string_view kSaveLabel = "saveData";
+inline constexpr std::string_view kSaveRequestLabel = "reSaveData";
+
+struct HolderField {
+    std::string_view field;    // instance name on the holder
+    std::string_view record;   // saved record name
+    std::string_view initial;  // text until a load replaces it
+};
+
+// In the order the load reads and the save writes them.
+inline constexpr std::array<HolderField, 15> kHolderFields{{
+    {"levelStage", "mySavedlevel", "1"},
+    {"ZoneSelect", "mySavedZone", "1"},
+    {"saveSoundFX", "mySavedSound", "1"},
+    {"saveMusicFX", "mySavedMusic", "1"},
+    {"soundCount", "mySoundCount", "0"},
+    {"spellingCount", "mySpellingCount", "0"},
+    {"writingCount", "myWritingCount", "0"},
+    {"writingLowerCount", "myWritingLowerCount", "0"},
+    {"writingUpperCount", "myWritingUpperCount", "0"},
+    {"writingNumsCount", "myWritingNumsCount", "0"},
+    {"balloonCount", "myBalloonCount", "0"},
+    {"balloonStarCount", "myBalloonStarCount", "0"},
+    {"animalCount", "myAnimalCount", "0"},
+    {"extraGameCount", "myExtraGameCount", "0"},
+    {"myLaunch", "myLaunchCount", "0"},
+}};
+
+// Defines the holder, its field types and the controller.
+void definePlayerInfo(Library& library);
+
+// The holder's field of this name, reached from the root of any clip.
+Clip& holderField(const Clip& from, std::string_view field);
+// Reads the field as a number, adds one and writes the sum back; a text that is no number stays.
+void raiseHolderField(const Clip& from, std::string_view field);
+
+} // namespace qv::shell

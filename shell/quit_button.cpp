@@ -1,0 +1,38 @@
+#include "shell/quit_button.h"
+
+#include "assets/drawings/shell_screens.h"
+#include "platform/services.h"
+#include "shell/life_cycle_guard.h"
+
+namespace qv::shell {
+
+namespace {
+
+constexpr const char* kDoorType = "MainMenuQuitDoor_1";
+
+void stopAndStayAwake(Clip& c) {
+    Services& s = services(c);
+    s.audio.stopAll();
+    s.life.keepAwake();
+}
+
+void stopAndExit(Clip& c) {
+    Services& s = services(c);
+    s.audio.stopAll();
+    s.life.exit();
+}
+
+} // namespace
+
+void defineQuitButton(Library& library) {
+    library.define(kDoorType, 1).drawingAll(art::quitButton());
+    library.define(kQuitButtonType, 1)
+        .place({.type = kDoorType, .name = "newGame"})
+        .action(1, [](Clip& c) {
+            c.stop();
+            listenToLifeCycle(c, 1, {stopAndStayAwake, stopAndStayAwake, stopAndExit});
+            c.child("newGame").bind("myQuiteBtn", stopAndExit);
+        });
+}
+
+} // namespace qv::shell

@@ -1,0 +1,17 @@
+#pragma once
+// The application shell: the root clip with its opening, load, main menu and sections; the
+// player-info holder and its saved records; the life-cycle guard and the quit button; the score
+// board; the advert area; and stand-ins for the activities that are not built yet.
+
+#include "engine/clip_type.h"
+
+namespace qv::shell {
+
+// Defines every clip type of the shell. Call it after the sound banks and the activities have been
+// defined: a section whose activity type is still missing gets a stand-in.
+void defineShell(qv::Library& library);
+
+// The clip type of the root.
+inline constexpr const char* kRootType = "QuorvelleRoot_0";
+
+} // namespace qv::shell

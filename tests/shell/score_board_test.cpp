@@ -1,0 +1,142 @@
+// The score board: counts copied unchanged, and the stars' resulting frames at and below every threshold.
+#include "tests/shell/shell_app.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/number_text.h"
+
+#include <map>
+
+namespace qv::test {
+namespace {
+
+Clip& board(ShellApp& app) {
+    Clip* b = app.rootChildOfType("ScorBoardMovie_1159");
+    if (!b) throw ActionAborted("no score board");
+    return *b;
+}
+
+// Sets holder fields, opens the board and lets it fill itself.
+Clip& visit(ShellApp& app, const std::map<std::string, std::string>& fields) {
+    for (const auto& [field, text] : fields) app.clip("PlayerInfoHolder/" + field).setText(text);
+    app.mustTap("BtnMoreGames");
+    app.tick(5);
+    return board(app);
+}
+
+void leave(ShellApp& app) {
+    app.mustTap("myMainMenuMainMnu");
+    app.tick(kTitleEntranceTicks);
+}
+
+TEST(ScoreBoard, OnAFirstStartShowsTheInitialCountsAndNoStar) {
+    ShellApp app;
+    app.startOnMainMenu();
+    Clip& b = visit(app, {});
+    EXPECT_EQ(b.frame(), 6);
+    EXPECT_FALSE(b.playing());
+    for (const char* count : {"mySounds", "mySpell", "myWrite", "myPop", "myAnimal", "myGame"})
+        EXPECT_EQ(b.child(count).text(), "0") << count;
+    for (const char* star : {"StarSounds", "StarSpelling", "StarLowerCase", "StarUpperCase", "StarNumbers",
+                             "StarPopBalloon", "StarAnimals", "StarGaming"}) {
+        EXPECT_EQ(b.child(star).frame(), 1) << star;
+        EXPECT_FALSE(b.child(star).playing()) << star;
+    }
+    // A resting board stays as it is.
+    app.tick(30);
+    EXPECT_EQ(b.child("StarSounds").frame(), 1);
+}
+
+TEST(ScoreBoard, CopiesTheCountsUnchangedAndChangesNoField) {
+    ShellApp app;
+    app.startOnMainMenu();
+    const std::map<std::string, std::string> fields = {
+        {"soundCount", "abc"}, {"spellingCount", ""},  {"writingCount", "007"},
+        {"balloonCount", "3"}, {"animalCount", "2.5"}, {"extraGameCount", "-1"},
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        Clip& b = visit(app, fields);
+        EXPECT_EQ(b.child("mySounds").text(), "abc");
+        EXPECT_EQ(b.child("mySpell").text(), "");
+        EXPECT_EQ(b.child("myWrite").text(), "007");
+        EXPECT_EQ(b.child("myPop").text(), "3");
+        EXPECT_EQ(b.child("myAnimal").text(), "2.5");
+        EXPECT_EQ(b.child("myGame").text(), "-1");
+        // A text that is no number earns no star.
+        EXPECT_EQ(b.child("StarSounds").frame(), 1);
+        for (const auto& [field, text] : fields) EXPECT_EQ(app.field(field), text) << field;
+        leave(app);
+    }
+}
+
+// What each star shows, as ranges of its field: below the first bound untouched (frame 1).
+struct StarRange {
+    const char* star;
+    const char* field;
+    std::vector<std::pair<double, int>> from;  // (lower bound, frame), ascending
+    std::vector<double> thresholds;            // every test value, in the order applied
+};
+
+const StarRange kStars[] = {
+    {"StarSounds", "soundCount", {{2, 6}, {10, 9}}, {2, 27, 67, 10}},
+    {"StarSpelling", "levelStage", {{22, 7}, {37, 8}, {58, 9}}, {50, 22, 37, 58}},
+    {"StarLowerCase", "writingLowerCount", {{1, 6}, {2, 7}}, {1, 2}},
+    {"StarUpperCase", "writingUpperCount", {{1, 6}, {2, 7}}, {1, 2}},
+    {"StarNumbers", "writingNumsCount", {{1, 6}, {2, 7}}, {1, 2}},
+    {"StarPopBalloon", "balloonStarCount", {{100, 6}, {200, 7}, {300, 8}}, {100, 200, 300}},
+    {"StarAnimals", "animalCount", {{3, 6}, {6, 7}, {15, 8}}, {3, 6, 15}},
+    {"StarGaming", "extraGameCount", {{1, 6}, {2, 7}}, {1, 2}},
+};
+
+int expectedFrame(const StarRange& s, double value) {
+    int frame = 1;
+    for (const auto& [bound, f] : s.from)
+        if (value >= bound) frame = f;
+    return frame;
+}
+
+TEST(ScoreBoard, EveryStarAtAndJustBelowEveryThreshold) {
+    ShellApp app;
+    app.startOnMainMenu();
+    for (const StarRange& s : kStars) {
+        std::vector<double> values{0, 1000};
+        for (double t : s.thresholds) {
+            values.push_back(t);
+            values.push_back(t - 1);
+        }
+        for (double v : values) {
+            const std::string text = numtext::write(v);
+            Clip& b = visit(app, {{s.field, text}});
+            EXPECT_EQ(b.child(s.star).frame(), expectedFrame(s, v)) << s.star << " with " << s.field << " " << text;
+            EXPECT_FALSE(b.child(s.star).playing());
+            leave(app);
+        }
+        app.clip(std::string("PlayerInfoHolder/") + s.field).setText("0");
+    }
+}
+
+TEST(ScoreBoard, SpecificCasesFromTheStarTable) {
+    struct Case {
+        const char* field;
+        const char* text;
+        const char* star;
+        int frame;
+    };
+    const Case cases[] = {
+        {"soundCount", "9", "StarSounds", 6},         {"soundCount", "10", "StarSounds", 9},
+        {"soundCount", "80", "StarSounds", 9},        {"levelStage", "21", "StarSpelling", 1},
+        {"levelStage", "22", "StarSpelling", 7},      {"levelStage", "50", "StarSpelling", 8},
+        {"levelStage", "58", "StarSpelling", 9},      {"balloonStarCount", "299", "StarPopBalloon", 7},
+        {"balloonStarCount", "300", "StarPopBalloon", 8}, {"animalCount", "", "StarAnimals", 1},
+    };
+    ShellApp app;
+    app.startOnMainMenu();
+    for (const Case& c : cases) {
+        Clip& b = visit(app, {{c.field, c.text}, {"balloonCount", "999"}});
+        EXPECT_EQ(b.child(c.star).frame(), c.frame) << c.field << " " << c.text;
+        leave(app);
+    }
+}
+
+} // namespace
+} // namespace qv::test
