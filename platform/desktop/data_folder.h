@@ -1,0 +1,17 @@
+#pragma once
+// Where the app keeps what outlives a run: $XDG_DATA_HOME/quorvelle, else ~/.local/share/quorvelle.
+
+#include <filesystem>
+#include <optional>
+
+namespace qv {
+
+// The folder for these settings, or nothing when neither gives an absolute base. A relative
+// XDG_DATA_HOME is ignored, as the XDG rules ask.
+std::optional<std::filesystem::path> dataFolderFor(const char* xdgDataHome, const char* home);
+
+// The folder for this user, made (with its parents) when missing. Throws std::runtime_error when
+// there is no home to put it in or it cannot be made.
+std::filesystem::path dataFolder();
+
+} // namespace qv

@@ -1,0 +1,23 @@
+#pragma once
+// What a banner shows of a fetched page: its title and its first link. Pages come from outside, so
+// anything (cut, garbage, binary) must give a result, never a fault.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+struct PageSummary {
+    // The <title> text with the common entities decoded, white space collapsed, invalid UTF-8
+    // dropped, at most kTitleCap characters; "" when the page has no complete title.
+    std::string title;
+    // The href of the first <a> that has one, entities decoded, not yet resolved.
+    std::optional<std::string> firstHref;
+};
+
+inline constexpr std::size_t kTitleCap = 80;
+
+PageSummary summarizePage(std::string_view html);
+
+} // namespace qv

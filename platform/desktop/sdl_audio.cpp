@@ -1,0 +1,76 @@
+#include "platform/desktop/sdl_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace qv {
+
+void SdlAudio::FreeChunk::operator()(Mix_Chunk* chunk) const {
+    if (chunk) Mix_FreeChunk(chunk);
+}
+
+SdlAudio::SdlAudio(Locate locate) : locate_(std::move(locate)) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        openError_ = SDL_GetError();
+        return;
+    }
+    sdlStarted_ = true;
+    if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
+        openError_ = Mix_GetError();
+        return;
+    }
+    open_ = true;
+    Mix_AllocateChannels(kChannels);
+}
+
+SdlAudio::~SdlAudio() {
+    if (open_) {
+        Mix_HaltChannel(-1);
+        chunks_.clear();
+        Mix_CloseAudio();
+    }
+    chunks_.clear();
+    if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SdlAudio::chunk(std::string_view recording) {
+    if (const auto it = chunks_.find(recording); it != chunks_.end()) return it->second.get();
+    Mix_Chunk* loaded = nullptr;
+    if (const auto path = locate_ ? locate_(recording) : std::nullopt) loaded = Mix_LoadWAV(path->string().c_str());
+    auto& slot = chunks_[std::string(recording)];
+    slot.reset(loaded);
+    return loaded;
+}
+
+bool SdlAudio::play(std::string_view recording, double volume) {
+    if (!open_) return false;
+    Mix_Chunk* c = chunk(recording);
+    if (!c) return false;
+    // The channel is chosen first so that its volume is set before the first sample is mixed; only
+    // this thread starts sounds, so a channel free now stays free until it is used here.
+    const int channel = Mix_GroupAvailable(-1);
+    if (channel < 0) return false;
+    const double v = std::isnan(volume) ? 1.0 : std::clamp(volume, 0.0, 1.0);
+    Mix_Volume(channel, static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
+    return Mix_PlayChannel(channel, c, 0) >= 0;
+}
+
+void SdlAudio::stopAll() {
+    if (open_) Mix_HaltChannel(-1);
+}
+
+int SdlAudio::playingCount() const { return open_ ? Mix_Playing(-1) : 0; }
+
+bool SdlAudio::preload(std::string_view recording) { return open_ && chunk(recording) != nullptr; }
+
+std::size_t SdlAudio::loadedBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [name, c] : chunks_)
+        if (c) bytes += c->alen;
+    return bytes;
+}
+
+} // namespace qv

@@ -1,0 +1,64 @@
+#pragma once
+// Sound on the desktop through SDL2_mixer: 44.1 kHz, 512-sample buffer, 32 channels. Each recording
+// is loaded once, on its first use, and kept. Without an audio device the object still works: it
+// plays nothing and play() says so.
+
+#include "platform/services.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct Mix_Chunk;
+
+namespace qv {
+
+class SdlAudio : public Audio {
+public:
+    // Where the file of a recording's library name lies; nothing for a name it does not know.
+    using Locate = std::function<std::optional<std::filesystem::path>(std::string_view recording)>;
+
+    static constexpr int kRate = 44100;
+    static constexpr int kBufferSamples = 512;
+    static constexpr int kChannels = 32;
+
+    explicit SdlAudio(Locate locate);
+    ~SdlAudio() override;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    // Starts the recording on a free channel at the volume (0..1). False, and nothing heard, when the
+    // device is closed, the recording cannot be loaded, or every channel is busy.
+    bool play(std::string_view recording, double volume) override;
+    void stopAll() override;
+
+    bool opened() const { return open_; }
+    // Why the device did not open ("" when it did).
+    const std::string& openError() const { return openError_; }
+    // Channels sounding now.
+    int playingCount() const;
+    // Loads a recording without playing it; false when it cannot be found or decoded.
+    bool preload(std::string_view recording);
+    // Bytes of decoded sound held for the recordings loaded so far.
+    std::size_t loadedBytes() const;
+
+private:
+    struct FreeChunk {
+        void operator()(Mix_Chunk* chunk) const;
+    };
+    Mix_Chunk* chunk(std::string_view recording);
+
+    Locate locate_;
+    bool sdlStarted_ = false;
+    bool open_ = false;
+    std::string openError_;
+    // A recording that failed to load is remembered as null, so it is not read from disk again.
+    std::map<std::string, std::unique_ptr<Mix_Chunk, FreeChunk>, std::less<>> chunks_;
+};
+
+} // namespace qv
