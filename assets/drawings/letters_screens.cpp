@@ -1,0 +1,143 @@
+#include "assets/drawings/letters_screens.h"
+
+#include "assets/drawings/letters_pictures.h"
+#include "assets/drawings/shell_art.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string>
+
+namespace qv::assets {
+
+namespace {
+
+using namespace qv::draw;
+using art::append;
+using art::fitted;
+
+constexpr Color kInk{40, 40, 60, 255};
+constexpr Color kWhite{255, 255, 255, 255};
+constexpr Color kGridPaper{255, 243, 205, 255};
+constexpr Color kPairPaper{215, 235, 255, 255};
+constexpr Color kSectionPaper{235, 245, 225, 255};
+constexpr Color kMarkColour{255, 170, 40, 255};
+constexpr std::array<Color, 6> kButtonColours{{
+    {230, 80, 80, 255}, {245, 150, 40, 255}, {80, 170, 90, 255},
+    {70, 130, 220, 255}, {150, 100, 210, 255}, {225, 95, 160, 255},
+}};
+
+Color buttonColour(int slot) { return kButtonColours[static_cast<std::size_t>(slot) % kButtonColours.size()]; }
+
+Primitive outline(Rect r, double radius, Color c, double width) {
+    Primitive p = roundRect(r, radius, c, c, width);
+    p.fill.reset();
+    return p;
+}
+
+std::string lower(std::string_view s) {
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char ch) { return std::tolower(ch); });
+    return out;
+}
+
+// A fat arrow pointing right (or left) across a box.
+Primitive arrow(Rect r, bool right, Color c) {
+    const double midY = r.y + r.h / 2;
+    const double shaftTop = r.y + r.h * 0.3;
+    const double shaftBottom = r.y + r.h * 0.7;
+    const double neck = r.x + r.w * 0.55;
+    std::vector<Point> pts{{r.x, shaftTop},         {neck, shaftTop}, {neck, r.y},     {r.right(), midY},
+                           {neck, r.bottom()},      {neck, shaftBottom}, {r.x, shaftBottom}};
+    if (!right)
+        for (Point& p : pts) p.x = r.x + r.right() - p.x;
+    Primitive a = polygon(std::move(pts), c);
+    a.stroke = kInk;
+    a.strokeWidth = 2;
+    return a;
+}
+
+Drawing paper(Color c) { return {rect({0, 0, 800, 480}, c)}; }
+
+} // namespace
+
+Drawing letterGridScreen(int frame) {
+    Drawing d = paper(kGridPaper);
+    const double y = 6 - (5 - std::clamp(frame, 1, 5)) * 12.0;
+    d.push_back(roundRect({250, y, 300, 46}, 22, kWhite, kInk, 3));
+    d.push_back(text({250, y, 300, 46}, "Aa  Bb  Cc", 32, kInk));
+    return d;
+}
+
+Drawing letterPairScreen() {
+    Drawing d = paper(kPairPaper);
+    d.push_back(roundRect({250, 14, 300, 52}, 24, kWhite, kInk, 3));
+    d.push_back(text({250, 14, 300, 52}, "ch  sh  th", 34, kInk));
+    return d;
+}
+
+Drawing letterSectionScreen() { return paper(kSectionPaper); }
+
+Drawing letterButton(char letter, int slot) {
+    const std::string caps(1, letter);
+    const std::string small(1, static_cast<char>(std::tolower(static_cast<unsigned char>(letter))));
+    return {
+        roundRect(kLetterButtonBox, 16, buttonColour(slot), kInk, 3),
+        text({0, 4, 92, 64}, caps + small, 44, kWhite),
+    };
+}
+
+Drawing letterPairButton(std::string_view pair, int slot) {
+    return {
+        roundRect(kPairButtonBox, 18, buttonColour(slot), kInk, 3),
+        text({0, 6, 104, 68}, lower(pair), 46, kWhite),
+    };
+}
+
+Drawing lettersPairsButton() {
+    return {
+        roundRect(kLettersNavButtonBox, 16, kWhite, kInk, 3),
+        text({6, 10, 56, 52}, "sh", 36, kInk),
+        arrow({62, 18, 40, 36}, true, {80, 170, 90, 255}),
+    };
+}
+
+Drawing lettersGridButton() {
+    return {
+        roundRect(kLettersNavButtonBox, 16, kWhite, kInk, 3),
+        arrow({8, 18, 40, 36}, false, {230, 80, 80, 255}),
+        text({50, 10, 56, 52}, "Aa", 34, kInk),
+    };
+}
+
+Drawing letterLeftArrow() {
+    return {roundRect(kLetterArrowBox, 20, kWhite, kInk, 3), arrow({14, 12, 62, 46}, false, kMarkColour)};
+}
+
+Drawing letterRightArrow() {
+    return {roundRect(kLetterArrowBox, 20, kWhite, kInk, 3), arrow({14, 12, 62, 46}, true, kMarkColour)};
+}
+
+Drawing letterPage(char letter, std::string_view word, PageMark mark) {
+    const Rect letterBox{60, 60, 320, 240};
+    const Rect pictureBox{440, 40, 280, 260};
+    const Rect wordBox{400, 300, 360, 64};
+    const std::string caps(1, letter);
+    const std::string small(1, static_cast<char>(std::tolower(static_cast<unsigned char>(letter))));
+
+    Drawing d{roundRect({30, 20, 740, 360}, 30, kWhite, kInk, 3)};
+    d.push_back(text(letterBox, caps + small, 180, buttonColour(letter - 'A')));
+    append(d, fitted(letterPicture(letter), pictureBox));
+    d.push_back(text(wordBox, std::string(word), 52, kInk));
+
+    // The replay frames ring what they have just said.
+    switch (mark) {
+    case PageMark::Name: d.push_back(outline({50, 50, 340, 260}, 30, kMarkColour, 6)); break;
+    case PageMark::Sound: d.push_back(text({60, 304, 320, 64}, "/" + small + "/", 48, kMarkColour)); break;
+    case PageMark::Word: d.push_back(outline({400, 30, 360, 340}, 30, kMarkColour, 6)); break;
+    case PageMark::None: break;
+    }
+    return d;
+}
+
+} // namespace qv::assets

@@ -1,0 +1,93 @@
+#include "letters/letter_pages.h"
+
+#include "assets/drawings/letters_screens.h"
+#include "engine/clip.h"
+#include "letters/frames.h"
+#include "letters/layout.h"
+#include "letters/letter_table.h"
+#include "letters/screen_buttons.h"
+#include "letters/sound_requests.h"
+
+#include <string>
+
+namespace qv::letters {
+
+namespace {
+
+void stop(Clip& page) { page.stop(); }
+void play(Clip& page) { page.play(); }
+
+// A frame that stops and says one recording: a replay frame.
+Action sayOnRest(std::string bank, std::string label) {
+    return [bank = std::move(bank), label = std::move(label)](Clip& page) {
+        page.stop();
+        askBank(page, bank, label);
+    };
+}
+
+// A frame of the sequence: it plays on, then asks.
+Action sayAndPlay(std::string bank, std::string label) {
+    return [bank = std::move(bank), label = std::move(label)](Clip& page) {
+        page.play();
+        askBank(page, bank, label);
+    };
+}
+
+// A wrap frame: the page never rests here, it jumps on to a resting frame at once.
+Action wrapTo(std::string_view label) {
+    return [label = std::string(label)](Clip& page) {
+        page.stop();
+        page.gotoAndStop(label);
+    };
+}
+
+void finishSequence(Clip& page) {
+    page.stop();
+    askEffect(page, "sfComplete");
+    page.gotoAndStop(kRestLabel);
+}
+
+void definePage(Library& library, const LetterMember& m) {
+    const std::string word(pictureWord(m));
+    ClipType& t = library.define(std::string(m.pageClass), kPageFrames);
+    t.drawingAll(assets::letterPage(m.letter, word, assets::PageMark::None))
+        .drawing(kPageReplayName, assets::letterPage(m.letter, word, assets::PageMark::Name))
+        .drawing(kPageReplaySound, assets::letterPage(m.letter, word, assets::PageMark::Sound))
+        .drawing(kPageReplayWord, assets::letterPage(m.letter, word, assets::PageMark::Word));
+
+    t.label(kPageQuiet, std::string(kRestLabel))
+        .label(kPageReplayName, std::string(kFirstLabel))
+        .label(kPageReplaySound, std::string(kSecondLabel))
+        .label(kPageReplayWord, std::string(kLastLabel));
+
+    t.action(1, play)
+        .action(kPageWait, stop)
+        .action(kPageStart, sayAndPlay(std::string(kNameBank), nameLabel(m)))
+        .action(kPageSound, sayAndPlay(std::string(kLetterSoundBank), soundLabel(m)))
+        .action(kPageWord, sayAndPlay(std::string(kWordBank), std::string(m.wordLabel)))
+        .action(kPageEnd, finishSequence)
+        .action(kPageWrapBeforeName, wrapTo(kLastLabel))
+        .action(kPageReplayName, sayOnRest(std::string(kNameBank), nameLabel(m)))
+        .action(kPageReplaySound, sayOnRest(std::string(kLetterSoundBank), soundLabel(m)))
+        .action(kPageReplayWord, sayOnRest(std::string(kWordBank), std::string(m.wordLabel)))
+        .action(kPageWrapAfterWord, wrapTo(kFirstLabel))
+        .action(kPageWrapBeforeQuiet, wrapTo(kSecondLabel))
+        .action(kPageQuiet, stop)
+        .action(kPageWrapAfterQuiet, wrapTo(kFirstLabel));
+
+    // One span over every frame after the sequence: the arrows stay the same instances while the page
+    // steps and wraps (it never rests on the wrap frames), and are absent while it speaks.
+    for (std::string_view arrow : {kLeftArrow, kRightArrow}) {
+        const Point at = arrow == kLeftArrow ? kLeftArrowAt : kRightArrowAt;
+        t.place({.type = std::string(arrow), .name = "", .first = kPageWrapBeforeName, .last = kPageWrapAfterQuiet,
+                 .x = at.x, .y = at.y});
+    }
+}
+
+} // namespace
+
+void definePages(Library& library) {
+    for (const LetterMember& m : kLetters) definePage(library, m);
+}
+
+} // namespace qv::letters
