@@ -1,0 +1,90 @@
+#include "animals/activity.h"
+
+#include "animals/animal_table.h"
+#include "animals/layout.h"
+#include "animals/screen_buttons.h"
+#include "assets/drawings/animals_screens.h"
+#include "platform/services.h"
+#include "shell/player_info.h"
+
+#include <string>
+
+namespace qv::animals {
+
+namespace {
+
+void stopAllSounds(const Clip& clip) { services(clip).audio.stopAll(); }
+
+void countVisit(Clip& activity) { shell::raiseHolderField(activity, "animalCount"); }
+
+void showPage(Clip& activity) {
+    activity.stop();
+    stopAllSounds(activity);
+}
+
+// The call frame asks for the call and steps on to the shown frame, where the clip rests.
+Action askForCall(std::string soundLabel) {
+    return [soundLabel = std::move(soundLabel)](Clip& activity) {
+        activity.root().at({"myGameSound", "myAnimalSounds"}).gotoAndPlay(soundLabel);
+        activity.nextFrame();
+    };
+}
+
+std::string_view returnButtonClass(Return back) {
+    switch (back) {
+    case Return::Page1First: return "Animals_SubMenuMovie1_1096";
+    case Return::Page1Second: return "Animals_SubMenuMovie2_1097";
+    case Return::Page2: break;
+    }
+    return "Animals_SubMenuMovie3_1098";
+}
+
+Placement at(std::string_view type, std::string name, int frame, Point p) {
+    return {std::string(type), std::move(name), frame, frame, p.x, p.y, 0};
+}
+
+void placePages(ClipType& t) {
+    t.place(at(kMainMenuButton, "mymenu_btn", kPage1Frame, kMainMenuAt));
+    t.place(at(kForwardArrow, "", kPage1Frame, kForwardArrowAt));
+    t.place(at(kBackArrow, "", kPage2Frame, kBackArrowAt));
+    int slot[3] = {0, 0, 0};
+    for (const AnimalSection& s : kSections) {
+        if (!hasButton(s)) continue;
+        t.place(at(s.buttonClass, "", pageFrame(s.page), cardPosition(slot[s.page]++)));
+    }
+}
+
+void placeSections(ClipType& t) {
+    for (int k = 0; k < static_cast<int>(kSections.size()); ++k) {
+        const AnimalSection& s = kSections[k];
+        t.place(at(kReplay, "", shownFrame(k), kReplayAt));
+        t.place(at(returnButtonClass(s.back), "", shownFrame(k), kReturnToPageAt));
+    }
+}
+
+} // namespace
+
+Clip& activityOf(const Clip& anyClip) { return anyClip.root().child(kActivityInstance); }
+
+void click(const Clip& anyClip) { anyClip.root().child("myGameSound").gotoAndPlay("Click"); }
+
+void defineActivity(Library& library) {
+    ClipType& t = library.define(std::string(kActivityType), kActivityFrames);
+    t.drawingSpan(1, kPage1Frame - 1, assets::animalsIntro())
+        .drawing(kPage1Frame, assets::animalsPage(1))
+        .drawing(kPage2Frame, assets::animalsPage(2))
+        .drawing(kLastFrame, assets::animalsPage(0));
+    t.action(1, countVisit).action(kPage1Frame, showPage).action(kPage2Frame, showPage);
+    for (int k = 0; k < static_cast<int>(kSections.size()); ++k) {
+        const AnimalSection& s = kSections[k];
+        if (!s.label.empty()) t.label(callFrame(k), std::string(s.label));
+        t.drawingSpan(callFrame(k), thirdFrame(k), assets::animalsSection(s.animal))
+            .action(callFrame(k), askForCall(std::string(s.soundLabel)))
+            .action(thirdFrame(k), [](Clip& activity) { activity.stop(); });
+    }
+    t.action(kLastFrame, showPage);  // never reached; it rests silent like a page
+    placePages(t);
+    placeSections(t);
+}
+
+} // namespace qv::animals

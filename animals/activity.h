@@ -1,0 +1,22 @@
+#pragma once
+// The activity clip: an intro, two pages of animal buttons and thirty three-frame animal sections.
+
+#include "engine/clip.h"
+#include "engine/clip_type.h"
+
+#include <string_view>
+
+namespace qv::animals {
+
+inline constexpr std::string_view kActivityType = "AnimalSounds_1069";
+// The instance name the root gives the activity on its "AnimalGame" section.
+inline constexpr std::string_view kActivityInstance = "AnimalSounds";
+
+void defineActivity(Library& library);
+
+// The activity clip on the root, reached from any of its buttons.
+Clip& activityOf(const Clip& anyClip);
+// The "Click" effect, asked of the effects player before most navigation.
+void click(const Clip& anyClip);
+
+} // namespace qv::animals

@@ -1,0 +1,19 @@
+#include "animals/animals_library.h"
+
+#include "animals/activity.h"
+#include "animals/animal_buttons.h"
+#include "animals/screen_buttons.h"
+#include "shell/main_menu_button.h"
+
+#include <string>
+
+namespace qv::animals {
+
+void defineAnimals(qv::Library& library) {
+    defineAnimalButtons(library);
+    defineScreenButtons(library);
+    shell::defineMainMenuButton(library, std::string(kMainMenuButton), std::string(kMainMenuHandler));
+    defineActivity(library);
+}
+
+} // namespace qv::animals

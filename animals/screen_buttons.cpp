@@ -1,0 +1,84 @@
+#include "animals/screen_buttons.h"
+
+#include "animals/activity.h"
+#include "animals/animal_table.h"
+#include "assets/drawings/animals_screens.h"
+#include "engine/clip.h"
+#include "platform/services.h"
+
+#include <string>
+
+namespace qv::animals {
+
+namespace {
+
+std::string faceType(Icon icon) {
+    switch (icon) {
+    case Icon::ForwardArrow: return "AnimalsForwardArrowFace";
+    case Icon::BackArrow: return "AnimalsBackArrowFace";
+    case Icon::Page1: return "AnimalsPage1Face";
+    case Icon::Page2: return "AnimalsPage2Face";
+    case Icon::Speaker: break;
+    }
+    return "AnimalsReplayFace";
+}
+
+Drawing faceDrawing(Icon icon) {
+    switch (icon) {
+    case Icon::ForwardArrow: return assets::animalsForwardArrow();
+    case Icon::BackArrow: return assets::animalsBackArrow();
+    case Icon::Page1: return assets::animalsPageButton(1);
+    case Icon::Page2: return assets::animalsPageButton(2);
+    case Icon::Speaker: break;
+    }
+    return assets::animalsReplayButton();
+}
+
+Handler onTap(Tap tap) {
+    switch (tap) {
+    case Tap::NextPage:
+        return [](Clip& b) {
+            click(b);
+            activityOf(b).nextFrame();
+        };
+    case Tap::PreviousPage:
+        return [](Clip& b) {
+            click(b);
+            activityOf(b).prevFrame();
+        };
+    case Tap::ToPage1:
+        return [](Clip& b) {
+            click(b);
+            activityOf(b).gotoAndStop(kPage1Frame);
+        };
+    case Tap::ToPage2:
+        return [](Clip& b) {
+            click(b);
+            activityOf(b).gotoAndStop(kPage2Frame);
+        };
+    case Tap::Replay: break;
+    }
+    // The replay button stands on the activity itself: its parent's parent is the activity clip.
+    return [](Clip& b) {
+        services(b).audio.stopAll();
+        b.parent().parent().prevFrame();
+    };
+}
+
+} // namespace
+
+void defineScreenButtons(Library& library) {
+    for (const ScreenButton& sb : kScreenButtons) {
+        const std::string face = faceType(sb.icon);
+        if (!library.has(face)) library.define(face, 1).drawingAll(faceDrawing(sb.icon));
+        Action bindTap = [handler = std::string(sb.handler), tap = onTap(sb.tap)](Clip& button) {
+            button.stop();
+            button.child("selectBtn").bind(handler, tap);
+        };
+        library.define(std::string(sb.className), 1)
+            .place({face, "selectBtn", 1, 1, 0, 0, 0})
+            .action(1, std::move(bindTap));
+    }
+}
+
+} // namespace qv::animals

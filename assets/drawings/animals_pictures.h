@@ -1,0 +1,18 @@
+#pragma once
+// Pictures of the animals of the animal sounds activity, each drawn in a 100 x 100 square and fitted
+// into the box asked for (proportions kept, centred).
+
+#include "engine/drawing.h"
+
+#include <string_view>
+
+namespace qv::assets {
+
+// The animal's picture fitted into `box`; empty for an animal that has none.
+Drawing animalPicture(std::string_view animal, Rect box);
+bool hasAnimalPicture(std::string_view animal);
+
+// A drawing made in a 100 x 100 square, scaled and moved to fill `box` (proportions kept, centred).
+Drawing fitted(const Drawing& unitDrawing, Rect box);
+
+} // namespace qv::assets

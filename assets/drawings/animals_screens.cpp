@@ -1,0 +1,136 @@
+#include "assets/drawings/animals_screens.h"
+
+#include "assets/drawings/animals_pictures.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace qv::assets {
+
+namespace {
+
+constexpr Color kSky{185, 228, 250, 255};
+constexpr Color kGrass{125, 200, 110, 255};
+constexpr Color kTitle{30, 70, 140, 255};
+constexpr Color kInk{45, 35, 35, 255};
+constexpr Color kWhite{255, 255, 255, 255};
+constexpr Color kCard{255, 250, 235, 255};
+constexpr Color kRim{245, 150, 40, 255};
+
+void landscape(Drawing& d) {
+    d.push_back(draw::rect({0, 0, 800, 480}, kSky));
+    d.push_back(draw::ellipse({-120, 360, 560, 220}, kGrass));
+    d.push_back(draw::ellipse({300, 370, 640, 220}, {110, 188, 100, 255}));
+    d.push_back(draw::ellipse({690, 18, 70, 70}, {255, 225, 90, 255}));
+    d.push_back(draw::ellipse({60, 28, 90, 34}, kWhite));
+    d.push_back(draw::ellipse({95, 16, 70, 40}, kWhite));
+}
+
+void title(Drawing& d, double y, double size) {
+    d.push_back(draw::text({0, y, 800, size * 1.4}, "Animal Sounds", size, kTitle));
+}
+
+std::vector<Point> arc(Point c, double r, double from, double to, int steps = 10) {
+    std::vector<Point> pts;
+    for (int i = 0; i <= steps; ++i) {
+        const double a = from + (to - from) * i / steps;
+        pts.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
+    }
+    return pts;
+}
+
+Drawing iconBase(Color fill) {
+    return {draw::roundRect({0, 0, kAnimalIconWidth, kAnimalIconHeight}, 18, fill, kInk, 2)};
+}
+
+} // namespace
+
+std::string animalDisplayName(std::string_view animal) {
+    if (animal == "WoodPecker") return "Woodpecker";
+    return std::string(animal);
+}
+
+Drawing animalsIntro() {
+    Drawing d;
+    landscape(d);
+    title(d, 110, 64);
+    constexpr std::string_view parade[] = {"Duck", "Elephant", "Monkey", "Sheep", "Owl"};
+    double x = 70;
+    for (std::string_view a : parade) {
+        const Drawing p = animalPicture(a, {x, 250, 120, 120});
+        d.insert(d.end(), p.begin(), p.end());
+        x += 135;
+    }
+    return d;
+}
+
+Drawing animalsPage(int page) {
+    Drawing d;
+    landscape(d);
+    title(d, 6, 32);
+    for (int i = 1; i <= 2; ++i) {
+        const Color c = i == page ? kTitle : Color{255, 255, 255, 255};
+        d.push_back(draw::ellipse({372.0 + (i - 1) * 40, 425, 16, 16}, c, kInk, 1.5));
+    }
+    return d;
+}
+
+Drawing animalsSection(std::string_view animal) {
+    Drawing d;
+    landscape(d);
+    const Rect pic = kAnimalSectionPicture;
+    d.push_back(draw::roundRect({pic.x - 14, pic.y - 14, pic.w + 28, pic.h + 86}, 30, kCard, kRim, 5));
+    const Drawing p = animalPicture(animal, pic);
+    d.insert(d.end(), p.begin(), p.end());
+    d.push_back(draw::text({pic.x, pic.bottom() + 8, pic.w, 56}, animalDisplayName(animal), 44, kInk));
+    return d;
+}
+
+Drawing animalCard(std::string_view animal) {
+    Drawing d{draw::roundRect({0, 0, kAnimalCardWidth, kAnimalCardHeight}, 14, kCard)};
+    const Drawing p = animalPicture(animal, {7, 6, kAnimalCardWidth - 14, kAnimalCardWidth - 14});
+    d.insert(d.end(), p.begin(), p.end());
+    d.push_back(draw::text({0, kAnimalCardWidth - 4, kAnimalCardWidth, 30}, animalDisplayName(animal), 19, kInk));
+    return d;
+}
+
+Drawing animalCardRim() {
+    Primitive rim = draw::roundRect({0, 0, kAnimalCardWidth, kAnimalCardHeight}, 14, kCard, kRim, 4);
+    rim.fill.reset();
+    return {rim};
+}
+
+Drawing animalsForwardArrow() {
+    Drawing d = iconBase({90, 190, 90, 255});
+    d.push_back(draw::polygon({{18, 28}, {52, 28}, {52, 12}, {80, 36}, {52, 60}, {52, 44}, {18, 44}}, kWhite));
+    return d;
+}
+
+Drawing animalsBackArrow() {
+    Drawing d = iconBase({90, 190, 90, 255});
+    d.push_back(draw::polygon({{78, 28}, {44, 28}, {44, 12}, {16, 36}, {44, 60}, {44, 44}, {78, 44}}, kWhite));
+    return d;
+}
+
+Drawing animalsPageButton(int page) {
+    Drawing d = iconBase({250, 160, 50, 255});
+    for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 3; ++col)
+            d.push_back(draw::roundRect({14.0 + col * 20, 14.0 + row * 24, 16, 20}, 3, kWhite));
+    d.push_back(draw::text({70, 20, 22, 32}, std::to_string(page), 26, kWhite));
+    return d;
+}
+
+Drawing animalsReplayButton() {
+    constexpr double s = kAnimalReplaySize;
+    Drawing d{draw::ellipse({0, 0, s, s}, {60, 130, 225, 255}, kInk, 3)};
+    d.push_back(draw::rect({26, 46, 16, 28}, kWhite));
+    d.push_back(draw::polygon({{42, 46}, {62, 28}, {62, 92}, {42, 74}}, kWhite));
+    const double q = std::numbers::pi / 4;
+    d.push_back(draw::line(arc({64, 60}, 14, -q, q), kWhite, 5));
+    d.push_back(draw::line(arc({64, 60}, 27, -q, q), kWhite, 5));
+    d.push_back(draw::line(arc({64, 60}, 40, -q * 0.8, q * 0.8), kWhite, 5));
+    return d;
+}
+
+} // namespace qv::assets

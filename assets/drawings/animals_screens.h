@@ -1,0 +1,34 @@
+#pragma once
+// The screens and buttons of the animal sounds activity, each in its own coordinates from (0, 0);
+// the activity places them on the 800 x 480 stage.
+
+#include "engine/drawing.h"
+
+#include <string>
+#include <string_view>
+
+namespace qv::assets {
+
+inline constexpr double kAnimalCardWidth = 130;
+inline constexpr double kAnimalCardHeight = 160;
+inline constexpr double kAnimalIconWidth = 96;   // arrows and return-to-page buttons
+inline constexpr double kAnimalIconHeight = 72;
+inline constexpr double kAnimalReplaySize = 120;
+
+// Where a section's screen shows the animal, in stage coordinates.
+inline constexpr Rect kAnimalSectionPicture{210, 40, 380, 330};
+
+// The name a child reads under the animal ("WoodPecker" reads "Woodpecker").
+std::string animalDisplayName(std::string_view animal);
+
+Drawing animalsIntro();
+Drawing animalsPage(int page);                    // background, title and the page dots
+Drawing animalsSection(std::string_view animal);  // the animal large, with its name
+Drawing animalCard(std::string_view animal);      // an animal button: picture and name on a card
+Drawing animalCardRim();                          // the card's rim, the part of the button that takes taps
+Drawing animalsForwardArrow();
+Drawing animalsBackArrow();
+Drawing animalsPageButton(int page);              // back to a page: a little grid of cards
+Drawing animalsReplayButton();                    // a speaker with sound waves
+
+} // namespace qv::assets

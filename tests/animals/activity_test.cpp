@@ -1,0 +1,105 @@
+// Entering, paging and leaving the animal sounds activity.
+
+#include "tests/animals/animals_app.h"
+
+#include <gmock/gmock.h>
+
+namespace qv::animals::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+class AnimalsActivity : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(app.toMainMenu()); }
+    std::string count() { return app.field("animalCount"); }
+    void leave() {
+        ASSERT_TRUE(app.tap("myMainMenuAnimal"));
+        ASSERT_TRUE(app.tickUntil([this] { return app.button("BtnAccess_5") != nullptr; }, 20));
+    }
+    AnimalsApp app;
+};
+
+TEST_F(AnimalsActivity, EachEntryCountsOneVisitAndPlaysTheIntroIntoPageOne) {
+    EXPECT_EQ(count(), "0");
+    ASSERT_TRUE(app.tap("BtnAccess_5"));
+    ASSERT_NE(app.activity(), nullptr);
+    EXPECT_EQ(app.activity()->frame(), 1);
+    EXPECT_EQ(count(), "1");
+
+    // The intro plays through frames 2 to 4 and stops on page 1, silencing every sound there.
+    std::vector<int> frames;
+    std::size_t mark = app.mark();
+    for (int i = 0; i < 6; ++i) {
+        app.tick();
+        frames.push_back(app.activity()->frame());
+    }
+    EXPECT_THAT(frames, ElementsAre(2, 3, 4, 5, 5, 5));
+    EXPECT_FALSE(app.activity()->playing());
+    EXPECT_THAT(app.audioSince(mark), ElementsAre("stop-all"));
+    EXPECT_EQ(count(), "1");
+
+    ASSERT_NO_FATAL_FAILURE(leave());
+    ASSERT_NO_FATAL_FAILURE(app.enter());
+    EXPECT_EQ(count(), "2");
+}
+
+TEST_F(AnimalsActivity, AnEmptyCountBecomesOne) {
+    app.clip("PlayerInfoHolder/animalCount").setText("");
+    ASSERT_NO_FATAL_FAILURE(app.enter());
+    EXPECT_EQ(count(), "1");
+}
+
+TEST_F(AnimalsActivity, PagingOpeningReplayingAndReturningCountNoVisit) {
+    ASSERT_NO_FATAL_FAILURE(app.enter());
+    ASSERT_TRUE(app.tap("AnimalsBackBtn"));
+    ASSERT_TRUE(app.tap("AnaimalframOwl"));
+    app.tick();
+    ASSERT_TRUE(app.tap("playSoundAgain"));
+    ASSERT_TRUE(app.tap("AnimalsSubMenu_3"));
+    ASSERT_TRUE(app.tap("AnimalsNextBtn"));
+    app.tick(30);
+    EXPECT_EQ(count(), "1");
+}
+
+TEST_F(AnimalsActivity, TheArrowsClickAndThePageTheyShowSilencesIt) {
+    ASSERT_NO_FATAL_FAILURE(app.enter());
+    Clip& activity = *app.activity();
+
+    std::size_t mark = app.mark();
+    ASSERT_NO_FATAL_FAILURE(app.pressButton("AnimalsBackBtn"));  // the forward arrow
+    EXPECT_EQ(activity.frame(), kPage2Frame);
+    EXPECT_FALSE(activity.playing());
+    EXPECT_THAT(app.audioSince(mark), ElementsAre(kClick, "stop-all"));
+    EXPECT_EQ(app.button("AnimalsBackBtn"), nullptr);
+
+    app.tick(3);
+    EXPECT_EQ(activity.frame(), kPage2Frame);
+    mark = app.mark();
+    ASSERT_NO_FATAL_FAILURE(app.pressButton("AnimalsNextBtn"));  // the back arrow
+    EXPECT_EQ(activity.frame(), kPage1Frame);
+    EXPECT_FALSE(activity.playing());
+    EXPECT_THAT(app.audioSince(mark), ElementsAre(kClick, "stop-all"));
+}
+
+TEST_F(AnimalsActivity, TheMainMenuButtonClicksSavesTheCountAndLeaves) {
+    ASSERT_NO_FATAL_FAILURE(app.enter());
+    EXPECT_EQ(app.clip("AnimalSounds/mymenu_btn").type().name(), kMainMenuButton);
+
+    const std::size_t mark = app.mark();
+    ASSERT_NO_FATAL_FAILURE(app.pressButton("myMainMenuAnimal"));
+    EXPECT_EQ(app.runtime().root().frame(), 38);
+    EXPECT_EQ(app.runtime().root().label(), "MainMenuGame");
+    EXPECT_EQ(app.activity(), nullptr);
+    // The click plays on over the main menu: nothing silences it on the way.
+    EXPECT_THAT(app.audioSince(mark), ElementsAre(kClick));
+    EXPECT_EQ(app.platform().store().get("myAnimalCount", "gameinfo"), "1");
+
+    std::vector<std::string> saved;
+    for (std::size_t i = mark; i < app.trace().lines().size(); ++i)
+        if (app.trace().lines()[i].text.rfind("record myAnimalCount ", 0) == 0) saved.push_back(app.trace().lines()[i].text);
+    EXPECT_THAT(saved, ElementsAre("record myAnimalCount gameinfo \"1\""));
+}
+
+} // namespace
+} // namespace qv::animals::test
