@@ -1,5 +1,7 @@
 #include "assets/drawings/animals_pictures.h"
 
+#include "assets/drawings/shell_art.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -676,24 +678,9 @@ const Picture* find(std::string_view animal) {
 
 } // namespace
 
-Drawing fitted(const Drawing& unitDrawing, Rect box) {
-    const double s = std::min(box.w, box.h) / 100.0;
-    const double ox = box.x + (box.w - 100 * s) / 2;
-    const double oy = box.y + (box.h - 100 * s) / 2;
-    Drawing out = unitDrawing;
-    for (Primitive& p : out) {
-        p.box = {ox + p.box.x * s, oy + p.box.y * s, p.box.w * s, p.box.h * s};
-        for (Point& q : p.points) q = {ox + q.x * s, oy + q.y * s};
-        p.strokeWidth *= s;
-        p.radius *= s;
-        p.fontSize *= s;
-    }
-    return out;
-}
-
 Drawing animalPicture(std::string_view animal, Rect box) {
     const Picture* p = find(animal);
-    return p ? fitted(p->draw(), box) : Drawing{};
+    return p ? art::fitted(p->draw(), box) : Drawing{};
 }
 
 bool hasAnimalPicture(std::string_view animal) { return find(animal) != nullptr; }

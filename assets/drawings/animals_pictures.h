@@ -12,7 +12,4 @@ namespace qv::assets {
 Drawing animalPicture(std::string_view animal, Rect box);
 bool hasAnimalPicture(std::string_view animal);
 
-// A drawing made in a 100 x 100 square, scaled and moved to fill `box` (proportions kept, centred).
-Drawing fitted(const Drawing& unitDrawing, Rect box);
-
 } // namespace qv::assets
