@@ -11,6 +11,22 @@
 #if QV_HAVE_ANIMALS
 #include "animals/animals_library.h"
 #endif
+#if QV_HAVE_WORDS && __has_include("spelling/words/words_library.h")
+#define QV_DEFINE_WORDS 1
+#include "spelling/words/words_library.h"
+#endif
+#if QV_HAVE_SPELLING
+#include "spelling/spelling_library.h"
+#endif
+#if QV_HAVE_WRITING
+#include "writing/writing_library.h"
+#endif
+#if QV_HAVE_BALLOONS
+#include "balloons/balloons_library.h"
+#endif
+#if QV_HAVE_CARDS
+#include "cards/cards_library.h"
+#endif
 
 namespace qv {
 
@@ -24,6 +40,21 @@ void defineApp(Library& library) {
 #endif
 #if QV_HAVE_ANIMALS
     animals::defineAnimals(library);
+#endif
+#if QV_DEFINE_WORDS
+    words::defineWords(library);
+#endif
+#if QV_HAVE_SPELLING
+    spelling::defineSpelling(library);
+#endif
+#if QV_HAVE_WRITING
+    writing::defineWriting(library);
+#endif
+#if QV_HAVE_BALLOONS
+    balloons::defineBalloons(library);
+#endif
+#if QV_HAVE_CARDS
+    cards::defineCards(library);
 #endif
     shell::defineShell(library);
 }
