@@ -1,0 +1,64 @@
+#include "sound/sound_bank.h"
+
+#include "platform/services.h"
+#include "sound/effects_volume.h"
+#include "spelling/words/word_table.h"
+
+#include <string>
+
+namespace qv::sound {
+
+namespace {
+
+// A new playback on a channel of its own; when none is free nothing is heard and the block runs on.
+void startRecording(Clip& bank, const std::string& recording) {
+    services(bank).audio.play(recording, effectsVolume(bank));
+}
+
+void backToRest(Clip& bank) { bank.gotoAndPlay(1); }
+
+} // namespace
+
+ClipType& defineBank(Library& library, const BankSpec& spec) {
+    ClipType& t = library.define(std::string(spec.type), lastFrame(spec));
+    if (spec.hidesItself) t.action(1, [](Clip& c) { c.setVisible(false); });
+    t.action(kRestFrame, [](Clip& c) { c.stop(); });
+
+    for (std::size_t k = 0; k < spec.sounds.size(); ++k) {
+        const int f = blockFrame(static_cast<int>(k));
+        const std::string recording(spec.sounds[k].recording);
+        t.label(f, std::string(spec.sounds[k].label));
+        // Played on whatever way the bank was sent here, a jump that stops included.
+        t.action(f, [recording](Clip& c) {
+            c.play();
+            startRecording(c, recording);
+        });
+        t.action(f + kBlockFrames - 1, backToRest);
+    }
+
+    const int immediate = static_cast<int>(spec.sounds.size());
+    for (std::size_t j = 0; j < spec.delayed.size(); ++j) {
+        const int f = delayedFrame(immediate, static_cast<int>(j));
+        const std::string recording(spec.delayed[j].recording);
+        t.label(f, std::string(spec.delayed[j].label));
+        t.action(f, [](Clip& c) { c.play(); });
+        // The step is the bank's own, so it lands once this action ends; taking it before the start
+        // keeps the bank coming to rest even if the volume cannot be read.
+        t.action(f + kDelayFrames, [recording](Clip& c) {
+            c.stop();
+            c.nextFrame();
+            startRecording(c, recording);
+        });
+        t.action(f + kDelayFrames + 1, backToRest);
+    }
+    return t;
+}
+
+std::vector<BankSound> wordBankSounds() {
+    std::vector<BankSound> out;
+    out.reserve(words::kWords.size());
+    for (const auto& w : words::kWords) out.push_back({w.label, w.label});
+    return out;
+}
+
+} // namespace qv::sound
