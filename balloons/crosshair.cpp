@@ -1,0 +1,35 @@
+#include "balloons/crosshair.h"
+
+#include "assets/drawings/balloons_screen.h"
+#include "balloons/names.h"
+#include "engine/clip.h"
+
+#include <string>
+
+namespace qv::balloons {
+
+namespace {
+
+Action hitAreaTo(double y) {
+    return [y](Clip& c) { c.child(kHitAreaInstance).setY(y); };
+}
+
+} // namespace
+
+void defineCrosshair(Library& library) {
+    library.define(kHitAreaType, 1).drawingAll(assets::hitArea());
+    ClipType& cursor = library.define(kCursorType, assets::kCrosshairFrames);
+    for (int f = 1; f <= assets::kCrosshairFrames; ++f) cursor.drawing(f, assets::crosshair(f));
+    cursor.place({.type = kHitAreaType, .name = std::string(kHitAreaInstance), .first = 1,
+                  .last = assets::kCrosshairFrames})
+        .action(1,
+                [park = hitAreaTo(kParked)](Clip& c) {
+                    park(c);
+                    c.stop();
+                })
+        .action(kShotFrame, hitAreaTo(kHitAreaInPlace))
+        .action(kShotFrame + 2, hitAreaTo(kParked))
+        .action(assets::kCrosshairFrames, [](Clip& c) { c.gotoAndStop(1); });
+}
+
+} // namespace qv::balloons
