@@ -1,0 +1,65 @@
+#include "spelling/words/letter_cube.h"
+
+#include "assets/drawings/words_cubes.h"
+#include "engine/clip.h"
+#include "spelling/words/cube_table.h"
+#include "spelling/words/word_clip.h"
+
+#include <string>
+
+namespace qv::words {
+
+namespace {
+
+// A request to a bank under the effects player: the bank plays the label's recording once and
+// comes back to rest by itself. A bank that is not there ends only this action.
+void ask(const Clip& cube, std::string_view bank, std::string_view label) {
+    cube.root().child(kEffectsPlayer).child(bank).gotoAndPlay(label);
+}
+
+// A cube brought on at or after its word's finish frame (a say-word request while cubes were off the
+// word clip) would speak out of turn and step the word clip on, saying the word again each time.
+bool cameOnLate(const Clip& cube) {
+    const Clip& word = cube.parent();
+    const auto stopFrame = word.type().frameOf(kStopLabel);
+    return stopFrame && word.frame() >= *stopFrame - 1;
+}
+
+// The end of a turn: the cube rests and hands the turn back. Only a cube that plays into this frame
+// ends a turn; one sent here stopped (the late arrival above) hands nothing on.
+void endTurn(Clip& cube) {
+    if (!cube.playing()) return;
+    cube.stop();
+    cube.parent().nextFrame();
+}
+
+void defineCube(Library& library, const CubeKind& kind) {
+    ClipType& t = library.define(std::string(kind.type), kind.soundStop);
+    t.action(1, [kind](Clip& c) {
+        if (cameOnLate(c)) {
+            c.gotoAndStop(kind.soundStop);
+            return;
+        }
+        ask(c, kLetterNameBank, kind.firstName);
+    });
+    if (isPair(kind)) t.action(kSecondNameFrame, [kind](Clip& c) { ask(c, kLetterNameBank, kind.secondName); });
+    t.action(kind.nameStop, endTurn);
+    t.action(soundFrame(kind), [kind](Clip& c) { ask(c, isPair(kind) ? kPairSoundBank : kLetterSoundBank, kind.sound); });
+    t.action(kind.soundStop, endTurn);
+
+    // Ringed while it speaks, plain while it rests.
+    const Drawing speaking = assets::letterCube(kind.kind, true);
+    const Drawing resting = assets::letterCube(kind.kind, false);
+    t.drawingSpan(1, kind.nameStop - 1, speaking);
+    t.drawing(kind.nameStop, resting);
+    t.drawingSpan(kind.nameStop + 1, kind.soundStop - 1, speaking);
+    t.drawing(kind.soundStop, resting);
+}
+
+} // namespace
+
+void defineCubes(Library& library) {
+    for (const CubeKind& kind : kCubeKinds) defineCube(library, kind);
+}
+
+} // namespace qv::words
