@@ -1,0 +1,133 @@
+#include "app/desktop/text_painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <vector>
+
+namespace qv {
+
+namespace {
+
+std::uint32_t packed(Color c) {
+    return (std::uint32_t{c.r} << 24) | (std::uint32_t{c.g} << 16) | (std::uint32_t{c.b} << 8) | c.a;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t end = text.find('\n', from);
+        lines.push_back(text.substr(from, end == std::string::npos ? std::string::npos : end - from));
+        if (end == std::string::npos) return lines;
+        from = end + 1;
+    }
+}
+
+} // namespace
+
+TextPainter::TextPainter(SDL_Renderer* renderer, std::string fontFile)
+    : renderer_(renderer), fontFile_(std::move(fontFile)) {
+    if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
+    // Open one size now, so a damaged file is noticed at start and not on the first word.
+    if (!font(18)) {
+        const std::string why = TTF_GetError();
+        TTF_Quit();
+        throw std::runtime_error("cannot open the font " + fontFile_ + ": " + why);
+    }
+}
+
+TextPainter::~TextPainter() {
+    forgetTextures();
+    for (auto& [size, f] : fonts_) TTF_CloseFont(f);
+    TTF_Quit();
+}
+
+TTF_Font* TextPainter::font(int pixelSize) {
+    if (auto it = fonts_.find(pixelSize); it != fonts_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(fontFile_.c_str(), pixelSize);
+    if (f) fonts_.emplace(pixelSize, f);
+    return f;
+}
+
+TextPainter::Label TextPainter::label(const std::string& text, int pixelSize, Color color) {
+    if (text.empty() || pixelSize <= 0) return {};
+    Key key{text, pixelSize, packed(color)};
+    if (auto it = labels_.find(key); it != labels_.end()) {
+        it->second.lastUse = ++uses_;
+        return it->second.label;
+    }
+    Label made;
+    if (TTF_Font* f = font(pixelSize)) {
+        if (SDL_Surface* surface = TTF_RenderUTF8_Blended(f, text.c_str(), {color.r, color.g, color.b, color.a})) {
+            made.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            made.w = surface->w;
+            made.h = surface->h;
+            SDL_FreeSurface(surface);
+            if (made.texture) SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+        }
+    }
+    if (labels_.size() >= kCacheCap) {
+        // Keep the most recently drawn three quarters.
+        std::vector<std::uint64_t> uses;
+        uses.reserve(labels_.size());
+        for (const auto& [k, e] : labels_) uses.push_back(e.lastUse);
+        const auto keep = kCacheCap * 3 / 4;
+        std::nth_element(uses.begin(), uses.end() - static_cast<std::ptrdiff_t>(keep), uses.end());
+        const std::uint64_t oldestKept = *(uses.end() - static_cast<std::ptrdiff_t>(keep));
+        for (auto it = labels_.begin(); it != labels_.end();) {
+            if (it->second.lastUse < oldestKept) {
+                if (it->second.label.texture) SDL_DestroyTexture(it->second.label.texture);
+                it = labels_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    labels_.emplace(std::move(key), Entry{made, ++uses_});
+    return made;
+}
+
+void TextPainter::draw(const std::string& text, const Rect& box, double fontSize, Color color, Align align) {
+    if (text.empty()) return;
+    const int size = std::max(1, static_cast<int>(std::lround(fontSize)));
+    std::vector<Label> labels;
+    double height = 0;
+    double widest = 0;
+    for (const std::string& line : linesOf(text)) {
+        Label l = label(line, size, color);
+        if (!l.texture) {
+            // An empty line still takes its height.
+            if (TTF_Font* f = font(size)) l.h = TTF_FontLineSkip(f);
+        }
+        height += l.h;
+        widest = std::max<double>(widest, l.w);
+        labels.push_back(l);
+    }
+    // Too wide or too tall for its box: shrink the whole block evenly, never grow it.
+    double scale = 1;
+    if (widest > box.w && box.w > 0) scale = box.w / widest;
+    if (height * scale > box.h && box.h > 0) scale = std::min(scale, box.h / height);
+    double y = box.y + (box.h - height * scale) / 2;
+    for (const Label& l : labels) {
+        const double w = l.w * scale, h = l.h * scale;
+        if (l.texture) {
+            double x = box.x;
+            if (align == Align::Center) x = box.x + (box.w - w) / 2;
+            if (align == Align::Right) x = box.right() - w;
+            // On whole pixels, so a word is as crisp as it was rendered (and alike on every renderer).
+            const SDL_Rect to{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)),
+                              static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))};
+            SDL_RenderCopy(renderer_, l.texture, nullptr, &to);
+        }
+        y += h;
+    }
+}
+
+void TextPainter::forgetTextures() {
+    for (auto& [key, entry] : labels_)
+        if (entry.label.texture) SDL_DestroyTexture(entry.label.texture);
+    labels_.clear();
+}
+
+} // namespace qv

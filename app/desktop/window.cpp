@@ -1,0 +1,50 @@
+#include "app/desktop/window.h"
+
+#include "engine/runtime.h"
+
+#include <stdexcept>
+
+namespace qv {
+
+namespace {
+
+Size openingSize() {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+        return {static_cast<int>(kStageWidth), static_cast<int>(kStageHeight)};
+    return initialWindowSize({usable.w, usable.h}, kStageWidth, kStageHeight);
+}
+
+} // namespace
+
+Window::Window(const std::string& title) {
+    const Size size = openingSize();
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(window_, static_cast<int>(kStageWidth / 4), static_cast<int>(kStageHeight / 4));
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_) {
+        const std::string why = SDL_GetError();
+        SDL_DestroyWindow(window_);
+        throw std::runtime_error("cannot draw in the window: " + why);
+    }
+}
+
+Window::~Window() {
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+}
+
+Size Window::size() const {
+    Size s;
+    SDL_GetWindowSize(window_, &s.w, &s.h);
+    return s;
+}
+
+void Window::toggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+} // namespace qv

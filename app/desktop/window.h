@@ -1,0 +1,32 @@
+#pragma once
+// The app's window and its SDL renderer. It opens at the stage's size, or the largest size of the
+// stage's shape that fits the display's usable area; it can be resized and put in full screen.
+
+#include "app/desktop/letterbox.h"
+
+#include <SDL.h>
+
+#include <string>
+
+namespace qv {
+
+class Window {
+public:
+    // Throws std::runtime_error when SDL cannot give a window or a renderer. SDL's video must be up.
+    explicit Window(const std::string& title);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+    // In the units of the mouse events (not pixels, on a high-density screen).
+    Size size() const;
+    void toggleFullscreen();
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+};
+
+} // namespace qv

@@ -1,0 +1,100 @@
+// Quorvelle on the desktop: the clip library on the SDL window, the real services, the frame clock.
+
+#include "app/app_library.h"
+#include "assets/recordings.h"
+#include "app/desktop/clock_random.h"
+#include "app/desktop/font_file.h"
+#include "app/desktop/main_loop.h"
+#include "app/desktop/renderer.h"
+#include "app/desktop/text_painter.h"
+#include "app/desktop/window.h"
+#include "engine/runtime.h"
+#include "platform/desktop/data_folder.h"
+#include "platform/desktop/desktop_browser.h"
+#include "platform/desktop/desktop_life_cycle.h"
+#include "platform/desktop/desktop_network.h"
+#include "platform/desktop/event_queue.h"
+#include "platform/desktop/sdl_audio.h"
+#include "platform/desktop/stderr_log.h"
+#include "platform/records/sqlite_records.h"
+#include "platform/services.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr const char* kTitle = "Quorvelle";
+
+// SDL's video for the life of the app.
+class SdlVideo {
+public:
+    SdlVideo() {
+        // The screen saver stays allowed until the app asks to keep the screen awake.
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        // Touch comes as finger events; mouse events made up from it (or touch from the mouse) would
+        // count twice.
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        // A press that brings the window to the front is also a press on the stage.
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+            throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
+    }
+    ~SdlVideo() { SDL_Quit(); }
+    SdlVideo(const SdlVideo&) = delete;
+    SdlVideo& operator=(const SdlVideo&) = delete;
+};
+
+int run(const std::string& fontFile) {
+    qv::Library library;
+    qv::defineApp(library);
+    if (const auto problems = library.problems(); !problems.empty()) {
+        for (const auto& p : problems) std::fprintf(stderr, "Quorvelle: %s\n", p.c_str());
+        return 1;
+    }
+
+    SdlVideo video;
+    qv::StderrLog log;
+    qv::DesktopLifeCycle life;
+    qv::ClockRandom random;
+    qv::EventQueue events;
+    qv::DesktopNetwork network(events);
+    qv::DesktopBrowser browser(log);
+    qv::SqliteRecords records((qv::dataFolder() / "records.sqlite").string(), log);
+    qv::SdlAudio audio([](std::string_view name) { return qv::assets::recordingPath(name); });
+    // Without a sound device the app still runs, silent.
+    if (!audio.opened()) std::fprintf(stderr, "Quorvelle: no sound: %s\n", audio.openError().c_str());
+    qv::Services services(audio, records, random, network, browser, life, log);
+    services.makerSite = QV_MAKER_SITE;
+
+    qv::Window window(kTitle);
+    qv::TextPainter text(window.renderer(), fontFile);
+    qv::Renderer renderer(window.renderer(), text);
+
+    // Made last, so it ends first: its clips let go of their web views and sounds before the
+    // services they came from.
+    qv::Runtime runtime(library, qv::appRootType(), &services);
+    runtime.onSettled([&records] { records.commit(); });
+    qv::MainLoop(window, renderer, runtime, events, network, life).run();
+    return 0;
+}
+
+} // namespace
+
+int main() {
+    const auto fontFile = qv::findAppFont();
+    if (!fontFile) {
+        std::fprintf(stderr, "%s\n", qv::kMissingFontMessage);
+        return 1;
+    }
+    try {
+        return run(*fontFile);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "Quorvelle: %s\n", e.what());
+        return 1;
+    }
+}

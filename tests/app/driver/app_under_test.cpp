@@ -1,0 +1,138 @@
+#include "tests/app/driver/app_under_test.h"
+
+#include "engine/runtime.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+namespace qv::test {
+
+namespace {
+
+constexpr const char* kWindowTitle = "Quorvelle";
+
+std::string slurp(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+} // namespace
+
+AppUnderTest::AppUnderTest(std::filesystem::path program) : program_(std::move(program)) {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "quorvelle-e2e-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) throw std::runtime_error("cannot make a temporary folder");
+    folder_ = tmpl;
+    for (const char* sub : {"data", "home", "bin"}) std::filesystem::create_directories(folder_ / sub);
+    // The system browser: writes down each address it is handed, one a line.
+    const auto browser = folder_ / "bin" / "xdg-open";
+    std::ofstream(browser) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << (folder_ / "browser.log").string() << "'\n";
+    std::filesystem::permissions(browser, std::filesystem::perms::owner_all);
+    site_ = std::make_unique<LocalSite>();
+}
+
+AppUnderTest::~AppUnderTest() {
+    app_.reset();
+    screen_.reset();
+    xvfb_.reset();
+    site_.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+}
+
+bool AppUnderTest::toolsPresent() { return findProgram("Xvfb") && findProgram("xdotool"); }
+
+void AppUnderTest::startDisplay() {
+    if (xvfb_) return;
+    xvfb_ = std::make_unique<Xvfb>(folder_ / "xvfb.log");
+    screen_ = std::make_unique<XScreen>(xvfb_->display());
+}
+
+void AppUnderTest::start() {
+    startDisplay();
+    std::vector<std::string> env{
+        "DISPLAY=" + xvfb_->display(),
+        "SDL_AUDIODRIVER=dummy",
+        "XDG_DATA_HOME=" + (folder_ / "data").string(),
+        "HOME=" + (folder_ / "home").string(),
+        "PATH=" + (folder_ / "bin").string() + ":/usr/bin:/bin",
+        // libcurl sends every plain HTTP request through the proxy: the site is ours, on 127.0.0.1.
+        "http_proxy=http://127.0.0.1:" + std::to_string(site_->port()),
+        "no_proxy=",
+    };
+    // In a sanitizer build the leak check stays off for the app: the system's GL driver is unloaded
+    // before it runs, so what the driver keeps cannot be told from a leak of the app's own. The
+    // app's code is leak-checked by the unit and headless tests.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    env.push_back(std::string("ASAN_OPTIONS=") + (asan && *asan ? std::string(asan) + ":" : "") + "detect_leaks=0");
+    for (const char* name : {"UBSAN_OPTIONS"})
+        if (const char* value = std::getenv(name)) env.push_back(std::string(name) + "=" + value);
+    app_ = std::make_unique<ChildProcess>(program_.string(), std::vector<std::string>{}, env, folder_ / "app.log");
+}
+
+std::optional<WindowPlace> AppUnderTest::waitForWindow(std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    // In short looks, so an app that ended at once is noticed at once.
+    while (app_->running() && std::chrono::steady_clock::now() < end) {
+        if (auto found = screen_->waitForWindow(kWindowTitle, std::chrono::milliseconds(100))) {
+            window_ = found->id;
+            return found;
+        }
+    }
+    return std::nullopt;
+}
+
+WindowPlace AppUnderTest::place() {
+    const auto p = screen_->place(window_);
+    if (!p) throw std::runtime_error("the app's window is gone");
+    return *p;
+}
+
+Image AppUnderTest::shot() { return screen_->shot(place()); }
+
+Image AppUnderTest::centreShot() {
+    WindowPlace p = place();
+    p = {p.id, p.x + p.w / 2 - 8, p.y + p.h / 2 - 8, 16, 16};
+    return screen_->shot(p);
+}
+
+Letterbox AppUnderTest::letterbox() {
+    const WindowPlace p = place();
+    return Letterbox({p.w, p.h}, kStageWidth, kStageHeight);
+}
+
+Image AppUnderTest::stageShot() {
+    const Letterbox box = letterbox();
+    return shot().crop(box.x(), box.y(), box.w(), box.h());
+}
+
+std::pair<Image, bool> AppUnderTest::waitForShot(const std::function<bool(const Image&)>& good,
+                                                 std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        Image image = stageShot();
+        if (good(image)) return {std::move(image), true};
+        if (std::chrono::steady_clock::now() >= end || !app_->running()) return {std::move(image), false};
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+void AppUnderTest::clickStage(Point stage) {
+    const Letterbox box = letterbox();
+    const double scale = box.w() / kStageWidth;
+    screen_->click(place(), box.x() + static_cast<int>(stage.x * scale), box.y() + static_cast<int>(stage.y * scale));
+}
+
+void AppUnderTest::resize(int w, int h) { screen_->resize(place(), w, h); }
+
+void AppUnderTest::close() { screen_->close(window_); }
+
+std::filesystem::path AppUnderTest::recordsFile() const { return folder_ / "data" / "quorvelle" / "records.sqlite"; }
+std::string AppUnderTest::browserLog() const { return slurp(folder_ / "browser.log"); }
+std::string AppUnderTest::appLog() const { return slurp(folder_ / "app.log"); }
+
+} // namespace qv::test

@@ -1,0 +1,70 @@
+#pragma once
+// The real app in a real window: a private Xvfb, the maker's site on 127.0.0.1 (reached as the app's
+// HTTP proxy), a stand-in system browser that writes down what it was asked to open, and fresh data
+// and home folders. Everything lives in one temporary folder, removed at the end.
+
+#include "app/desktop/letterbox.h"
+#include "tests/app/driver/child_process.h"
+#include "tests/app/driver/image.h"
+#include "tests/app/driver/local_site.h"
+#include "tests/app/driver/x_display.h"
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace qv::test {
+
+class AppUnderTest {
+public:
+    // The site's pages must be given before start(); the app starts only then.
+    explicit AppUnderTest(std::filesystem::path program);
+    ~AppUnderTest();
+    AppUnderTest(const AppUnderTest&) = delete;
+    AppUnderTest& operator=(const AppUnderTest&) = delete;
+
+    // True when Xvfb and xdotool are both installed.
+    static bool toolsPresent();
+
+    LocalSite& site() { return *site_; }
+    // The X server alone (start() brings it up when this was not called).
+    void startDisplay();
+    void start();
+    ChildProcess& process() { return *app_; }
+    XScreen& screen() { return *screen_; }
+
+    // The app's window, once shown (nothing after `limit`); its place as it is now.
+    std::optional<WindowPlace> waitForWindow(std::chrono::milliseconds limit);
+    WindowPlace place();
+    Image shot();
+    // A small patch at the window's centre: quick enough to watch for the first frame.
+    Image centreShot();
+    // The stage part of a shot (the letterboxed rectangle), at the window's scale.
+    Image stageShot();
+    Letterbox letterbox();
+    // Shots until one satisfies `good` or the time is up; the last shot taken, and whether it was good.
+    std::pair<Image, bool> waitForShot(const std::function<bool(const Image&)>& good, std::chrono::milliseconds limit);
+    // A click at a stage point, through the window's letterbox.
+    void clickStage(Point stage);
+    void resize(int w, int h);
+    void close();
+
+    std::filesystem::path recordsFile() const;
+    std::string browserLog() const;
+    std::string appLog() const;
+    const std::filesystem::path& folder() const { return folder_; }
+
+private:
+    std::filesystem::path program_;
+    std::filesystem::path folder_;
+    std::unique_ptr<LocalSite> site_;
+    std::unique_ptr<Xvfb> xvfb_;
+    std::unique_ptr<XScreen> screen_;
+    std::unique_ptr<ChildProcess> app_;
+    WindowId window_ = 0;
+};
+
+} // namespace qv::test

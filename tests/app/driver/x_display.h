@@ -1,0 +1,64 @@
+#pragma once
+// A private X server for a test (Xvfb on a display number it picks itself), and a client on it that
+// finds windows, reads the screen, clicks through xdotool and closes windows as a window manager
+// would (WM_DELETE_WINDOW, so the program sees a normal close).
+
+#include "tests/app/driver/child_process.h"
+#include "tests/app/driver/image.h"
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace qv::test {
+
+class Xvfb {
+public:
+    // Throws std::runtime_error when the server does not come up within a few seconds.
+    Xvfb(const std::filesystem::path& logFile, int width = 1024, int height = 768);
+    ~Xvfb();
+    Xvfb(const Xvfb&) = delete;
+    Xvfb& operator=(const Xvfb&) = delete;
+
+    const std::string& display() const { return display_; }  // ":N"
+
+private:
+    std::unique_ptr<ChildProcess> server_;
+    std::string display_;
+};
+
+using WindowId = unsigned long;  // an X window id; Xlib itself stays out of this header
+
+struct WindowPlace {
+    WindowId id = 0;
+    int x = 0, y = 0, w = 0, h = 0;  // on the screen
+};
+
+class XScreen {
+public:
+    explicit XScreen(const std::string& display);
+    ~XScreen();
+    XScreen(const XScreen&) = delete;
+    XScreen& operator=(const XScreen&) = delete;
+
+    // The mapped top-level window with this title, once there is one (or nothing after `limit`).
+    std::optional<WindowPlace> waitForWindow(const std::string& title, std::chrono::milliseconds limit);
+    std::optional<WindowPlace> place(WindowId window);
+    // What the screen shows in the window's place (so anything over it counts, as for a person).
+    Image shot(const WindowPlace& place);
+    // A left click at a point of the window, in its own pixels.
+    void click(const WindowPlace& place, int x, int y);
+    void resize(const WindowPlace& place, int w, int h);
+    void close(WindowId window);
+
+private:
+    void xdotool(const std::vector<std::string>& args);
+
+    struct Connection;
+    std::string name_;
+    std::unique_ptr<Connection> x_;
+};
+
+} // namespace qv::test

@@ -1,0 +1,187 @@
+// The renderer on SDL's software renderer (no window needed): a small stage of known shapes is drawn
+// and its pixels read back.
+
+#include "app/desktop/font_file.h"
+#include "app/desktop/renderer.h"
+#include "app/desktop/text_painter.h"
+#include "engine/clip.h"
+#include "engine/runtime.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace qv {
+namespace {
+
+constexpr Color kRed{220, 30, 30, 255};
+constexpr Color kGreen{30, 200, 30, 255};
+constexpr Color kBlue{30, 30, 220, 255};
+constexpr Color kYellow{240, 220, 20, 255};
+constexpr Color kInk{0, 0, 0, 255};
+constexpr Color kGrey{128, 128, 128, 255};
+
+struct Surface {
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+    Surface(int w, int h)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer(SDL_CreateSoftwareRenderer(surface)) {}
+    ~Surface() {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    Color at(int x, int y) const {
+        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        const std::uint32_t p = reinterpret_cast<const std::uint32_t*>(row)[x];
+        return {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8), static_cast<std::uint8_t>(p), 255};
+    }
+    int count(const Rect& box, Color c) const {
+        int n = 0;
+        for (int y = int(box.y); y < int(box.bottom()); ++y)
+            for (int x = int(box.x); x < int(box.right()); ++x)
+                if (same(at(x, y), c)) ++n;
+        return n;
+    }
+    static bool same(Color a, Color b) {
+        return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
+    }
+};
+
+::testing::AssertionResult is(Color got, Color want) {
+    if (Surface::same(got, want)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "colour " << int(got.r) << "," << int(got.g) << "," << int(got.b)
+                                         << " where " << int(want.r) << "," << int(want.g) << "," << int(want.b)
+                                         << " was drawn";
+}
+
+class RendererTest : public ::testing::Test {
+protected:
+    RendererTest() {
+        library.define("Box", 1).drawingAll({draw::rect({0, 0, 50, 50}, kRed)});
+        library.define("Inner", 1).drawingAll({draw::rect({0, 0, 40, 40}, kGreen)});
+        library.define("Holder", 1).place({"Inner", "inner", 1, 1, 5, 5, 0});
+        library.define("TwoFrames", 2)
+            .drawing(1, {draw::rect({0, 0, 40, 40}, kBlue)})
+            .drawing(2, {draw::rect({0, 0, 40, 40}, kYellow)});
+        // A U-shaped polygon: its gap must stay empty.
+        library.define("Cup", 1).drawingAll(
+            {draw::polygon({{0, 0}, {20, 0}, {20, 60}, {60, 60}, {60, 0}, {80, 0}, {80, 80}, {0, 80}}, kBlue)});
+        library.define("Stroke", 1).drawingAll({draw::line({{0, 0}, {200, 0}}, kInk, 10)});
+        library.define("Framed", 1).drawingAll({draw::roundRect({0, 0, 100, 60}, 10, kYellow, kBlue, 6)});
+        library.define("Label", 1).textField({{0, 0, 200, 40}, 30, kInk, Align::Left}, "Hello");
+        library.define("Root", 1)
+            .drawingAll({draw::rect({0, 0, kStageWidth, kStageHeight}, kGrey)})
+            .place({"Box", "box", 1, 1, 10, 10, 0})
+            .place({"Holder", "holder", 1, 1, 100, 10, 0})
+            .place({"TwoFrames", "two", 1, 1, 200, 10, 0})
+            .place({"Cup", "cup", 1, 1, 300, 10, 0})
+            .place({"Stroke", "stroke", 1, 1, 420, 40, 0})
+            .place({"Framed", "framed", 1, 1, 10, 200, 0})
+            .place({"Label", "label", 1, 1, 200, 200, 0})
+            .action(1, [](Clip& root) {
+                root.stop();
+                root.child("holder").setVisible(false);
+                root.child("two").gotoAndStop(2);
+            });
+        runtime.start();
+    }
+
+    void draw(Surface& s, const std::vector<DesktopNetwork::Tile>& tiles = {}) {
+        TextPainter text(s.renderer, *font);
+        Renderer renderer(s.renderer, text);
+        renderer.drawStage(runtime, tiles);
+        renderer.present();
+    }
+
+    std::optional<std::string> font = findAppFont();
+    Library library;
+    Runtime runtime{library, "Root"};
+};
+
+TEST_F(RendererTest, EachShownClipIsDrawnAtItsPlaceOnItsCurrentFrame) {
+    ASSERT_TRUE(font) << kMissingFontMessage;
+    Surface s(800, 480);
+    draw(s);
+    EXPECT_TRUE(is(s.at(5, 5), kGrey));    // the root's own drawing
+    EXPECT_TRUE(is(s.at(12, 12), kRed));   // a child at its place
+    EXPECT_TRUE(is(s.at(59, 59), kRed));
+    EXPECT_TRUE(is(s.at(61, 61), kGrey));
+    EXPECT_TRUE(is(s.at(220, 30), kYellow));  // the frame it stands on, not its first
+    EXPECT_EQ(s.count({0, 0, 800, 480}, kBlue) > 0, true);
+}
+
+TEST_F(RendererTest, AHiddenClipHidesEverythingItHolds) {
+    ASSERT_TRUE(font);
+    Surface s(800, 480);
+    draw(s);
+    EXPECT_EQ(s.count({0, 0, 800, 480}, kGreen), 0);
+    runtime.root().child("holder").setVisible(true);
+    draw(s);
+    EXPECT_TRUE(is(s.at(120, 30), kGreen));
+}
+
+TEST_F(RendererTest, ConcavePolygonsLinesAndOutlinesKeepTheirShapes) {
+    ASSERT_TRUE(font);
+    Surface s(800, 480);
+    draw(s);
+    // The cup at (300, 10): walls and base filled, the gap between the walls left empty.
+    EXPECT_TRUE(is(s.at(310, 40), kBlue));
+    EXPECT_TRUE(is(s.at(370, 40), kBlue));
+    EXPECT_TRUE(is(s.at(340, 80), kBlue));
+    EXPECT_TRUE(is(s.at(340, 40), kGrey));
+    // The line along y = 40 from x 420, 10 wide.
+    EXPECT_TRUE(is(s.at(500, 40), kInk));
+    EXPECT_TRUE(is(s.at(500, 44), kInk));
+    EXPECT_TRUE(is(s.at(500, 47), kGrey));
+    // The framed round box at (10, 200): outline across its edge, fill inside, corners cut.
+    EXPECT_TRUE(is(s.at(60, 200), kBlue));
+    EXPECT_TRUE(is(s.at(60, 230), kYellow));
+    EXPECT_TRUE(is(s.at(8, 198), kGrey));
+}
+
+TEST_F(RendererTest, TextFieldsShowTheirTextInTheirBox) {
+    ASSERT_TRUE(font);
+    Surface s(800, 480);
+    draw(s);
+    const int inked = s.count({200, 200, 200, 40}, kInk);
+    EXPECT_GT(inked, 100);
+    EXPECT_EQ(s.count({200, 240, 200, 40}, kInk), 0);
+    // Left-aligned: the ink starts near the box's left edge.
+    EXPECT_GT(s.count({200, 200, 30, 40}, kInk), 10);
+
+    runtime.root().child("label").setText("");
+    draw(s);
+    EXPECT_EQ(s.count({200, 200, 200, 40}, kInk), 0);
+}
+
+TEST_F(RendererTest, ShownBannerTilesAreDrawnOnTopAndHiddenOnesNot) {
+    ASSERT_TRUE(font);
+    Surface s(800, 480);
+    draw(s, {{{318, 398, 480, 80}, "Our games", true, true}, {{0, 300, 200, 80}, "Hidden", false, true}});
+    EXPECT_TRUE(is(s.at(330, 470), kBannerTileFill));
+    EXPECT_GT(s.count({318, 398, 480, 80}, kBannerTileInk), 50);  // the title
+    EXPECT_TRUE(is(s.at(100, 340), kGrey));
+}
+
+TEST_F(RendererTest, TheStageIsScaledIntoTheWindowBetweenBlackBars) {
+    ASSERT_TRUE(font);
+    Surface s(1000, 480);
+    draw(s);
+    EXPECT_TRUE(is(s.at(50, 240), {0, 0, 0, 255}));
+    EXPECT_TRUE(is(s.at(950, 240), {0, 0, 0, 255}));
+    EXPECT_TRUE(is(s.at(105, 5), kGrey));
+    EXPECT_TRUE(is(s.at(135, 35), kRed));  // the red box, 100 to the right
+
+    Surface big(1600, 960);
+    draw(big);
+    EXPECT_TRUE(is(big.at(40, 40), kRed));      // (20, 20) on the stage, doubled
+    EXPECT_TRUE(is(big.at(130, 130), kGrey));   // (65, 65)
+}
+
+} // namespace
+} // namespace qv
