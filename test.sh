@@ -5,21 +5,6 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-install_missing() {  # $1: "app" for the untagged lines, "all" for every line
-    local missing=()
-    while read -r name tag; do
-        [[ -z "$name" || "$name" == \#* ]] && continue
-        [[ "$1" == app && -n "$tag" ]] && continue
-        dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q "ok installed" || missing+=("$name")
-    done < packages.txt
-    ((${#missing[@]} == 0)) && return 0
-    local sudo=()
-    ((EUID == 0)) || sudo=(sudo)
-    echo "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
-}
-
 build=build-test
 options=(-DQV_WERROR=ON)
 case "${1:-}" in
@@ -32,7 +17,7 @@ case "${1:-}" in
     *) echo "usage: $0 [--sanitize]" >&2; exit 2 ;;
 esac
 
-install_missing all
+scripts/install-packages.sh all
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug "${options[@]}"
 cmake --build "$build"
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
