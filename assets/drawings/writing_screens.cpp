@@ -1,0 +1,147 @@
+#include "assets/drawings/writing_screens.h"
+
+#include "assets/drawings/shell_art.h"
+#include "assets/drawings/writing_tracing.h"
+
+#include <string>
+
+namespace qv::assets {
+
+namespace {
+
+constexpr Color kDesk{200, 225, 245, 255};
+constexpr Color kPaperEdge{215, 205, 180, 255};
+constexpr Color kLine{120, 160, 220, 255};
+constexpr Color kMidLine{170, 195, 235, 255};
+constexpr Color kBaseLine{220, 100, 100, 255};
+constexpr Color kTitle{40, 70, 140, 255};
+constexpr double kSheetLeft = 130;
+constexpr double kSheetRight = 670;
+
+const char* setText(GlyphSet set) {
+    switch (set) {
+    case GlyphSet::Lower: return "abc";
+    case GlyphSet::Upper: return "ABC";
+    case GlyphSet::Digits: break;
+    }
+    return "123";
+}
+
+Color setColour(GlyphSet set) {
+    switch (set) {
+    case GlyphSet::Lower: return {40, 120, 235, 255};
+    case GlyphSet::Upper: return {225, 60, 110, 255};
+    case GlyphSet::Digits: break;
+    }
+    return {40, 165, 75, 255};
+}
+
+Drawing desk() {
+    return {draw::rect({0, 0, 800, 480}, kDesk),
+            draw::roundRect({kSheetLeft - 14, 12, kSheetRight - kSheetLeft + 28, 456}, 16, art::kPaper, kPaperEdge, 3)};
+}
+
+void dashedLine(Drawing& d, double y, Color c) {
+    for (double x = kSheetLeft; x < kSheetRight; x += 24) d.push_back(draw::line({{x, y}, {x + 12, y}}, c, 2));
+}
+
+Drawing roundButton(Rect box, Color fill) {
+    return {draw::roundRect(box, box.w / 4, fill, art::kInk, 3)};
+}
+
+} // namespace
+
+Drawing writingEntrance(int frame) {
+    Drawing d = desk();
+    d.push_back(draw::text({120, 60, 560, 80}, "Let's write!", 60, kTitle));
+    // The three sets come in one after another, with the pencil ready beside them.
+    const GlyphSet sets[] = {GlyphSet::Lower, GlyphSet::Upper, GlyphSet::Digits};
+    for (int i = 0; i < 3 && i < frame; ++i)
+        d.push_back(draw::text({160.0 + i * 170, 200, 150, 120}, setText(sets[i]), 72, setColour(sets[i])));
+    Drawing pen = pencil();
+    for (Primitive& p : pen)
+        for (Point& q : p.points) q = {q.x + 560, q.y + 400};
+    art::append(d, pen);
+    return d;
+}
+
+Drawing writingSetMenu() {
+    Drawing d = desk();
+    d.push_back(draw::text({120, 40, 560, 70}, "What shall we write?", 44, kTitle));
+    return d;
+}
+
+Drawing writingSheet(GlyphSet set) {
+    Drawing d = desk();
+    d.push_back(draw::line({{kSheetLeft, kSheetTopY}, {kSheetRight, kSheetTopY}}, kLine, 2));
+    dashedLine(d, kXHeightY, kMidLine);
+    d.push_back(draw::line({{kSheetLeft, kBaselineY}, {kSheetRight, kBaselineY}}, kBaseLine, 3));
+    if (set == GlyphSet::Lower) d.push_back(draw::line({{kSheetLeft, kDescenderY}, {kSheetRight, kDescenderY}}, kMidLine, 2));
+    return d;
+}
+
+Drawing writingDonePage(GlyphSet set) {
+    Drawing d = desk();
+    d.push_back(draw::text({120, 24, 560, 70}, "Well done!", 54, kTitle));
+    d.push_back(draw::text({120, 380, 560, 70}, setText(set), 56, setColour(set)));
+    // Little stars scattered round the big one.
+    const Color confetti[] = {art::kRed, art::kYellow, art::kGreen, art::kBlue, art::kPurple, art::kOrange};
+    const Point around[] = {{165, 120}, {240, 170}, {180, 250}, {250, 330}, {165, 380}, {215, 430},
+                            {635, 115}, {560, 165}, {630, 240}, {555, 320}, {640, 370}, {590, 430}};
+    for (int i = 0; i < 12; ++i)
+        d.push_back(draw::polygon(art::starPoints(around[i].x, around[i].y, 12, 5), confetti[i % 6]));
+    return d;
+}
+
+Drawing writingBlank() { return desk(); }
+
+Drawing setCardFace(GlyphSet set) {
+    const Rect b = kSetCardBox;
+    Drawing d{draw::roundRect(b, 24, art::kWhite, setColour(set), 6)};
+    d.push_back(draw::text({0, 30, b.w, 90}, setText(set), 64, setColour(set)));
+    Drawing pen = pencil();
+    for (Primitive& p : pen)
+        for (Point& q : p.points) q = {q.x * 0.5 + 70, q.y * 0.5 + 160};
+    art::append(d, pen);
+    return d;
+}
+
+Drawing nextButtonFace() {
+    Drawing d = roundButton(kNextButtonBox, art::kGreen);
+    d.push_back(draw::polygon({{18, 40}, {54, 40}, {54, 18}, {86, 50}, {54, 82}, {54, 60}, {18, 60}}, art::kWhite));
+    return d;
+}
+
+Drawing backButtonFace() {
+    Drawing d = roundButton(kSmallButtonBox, art::kBlue);
+    d.push_back(draw::polygon({{70, 34}, {40, 34}, {40, 16}, {12, 42}, {40, 68}, {40, 50}, {70, 50}}, art::kWhite));
+    return d;
+}
+
+Drawing skipButtonFace() {
+    Drawing d = roundButton(kSmallButtonBox, art::kOrange);
+    d.push_back(draw::polygon({{16, 20}, {42, 42}, {16, 64}}, art::kWhite));
+    d.push_back(draw::polygon({{42, 20}, {68, 42}, {42, 64}}, art::kWhite));
+    return d;
+}
+
+Drawing itemMenuButtonFace() {
+    Drawing d = roundButton(kSmallButtonBox, art::kPurple);
+    const GlyphSet sets[] = {GlyphSet::Lower, GlyphSet::Upper, GlyphSet::Digits};
+    for (int i = 0; i < 3; ++i) {
+        const double y = 10 + i * 22;
+        d.push_back(draw::roundRect({12, y, 60, 19}, 5, art::kWhite));
+        d.push_back(draw::text({12, y - 1, 60, 20}, setText(sets[i]), 15, setColour(sets[i])));
+    }
+    return d;
+}
+
+Drawing wellDoneButtonFace() {
+    const double c = kWellDoneBox.w / 2;
+    Drawing d{draw::ellipse(kWellDoneBox, {255, 245, 200, 255}, art::kSun, 6)};
+    d.push_back(draw::polygon(art::starPoints(c, c, 100, 42), art::kSun));
+    d.push_back(draw::polygon(art::starPoints(c, c + 4, 56, 24), {255, 240, 150, 255}));
+    return d;
+}
+
+} // namespace qv::assets

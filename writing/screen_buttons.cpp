@@ -1,0 +1,99 @@
+#include "writing/screen_buttons.h"
+
+#include "assets/drawings/writing_screens.h"
+#include "engine/clip.h"
+#include "shell/player_info.h"
+#include "writing/names.h"
+#include "writing/tracing_table.h"
+
+#include <string>
+
+namespace qv::writing {
+
+namespace {
+
+Clip& screenOf(const Clip& button) { return button.root().child(kScreenInstance); }
+
+void click(const Clip& button) { button.root().child(kEffectsPlayer).gotoAndPlay(kClickLabel); }
+
+// Stops the current item's press listener and hit tester, so nothing of it listens on.
+void disarm(Clip& screen) {
+    Clip& item = screen.child(kItemInstance);
+    item.child(kPressInstance).gotoAndStop(kPressDisarmedFrame);
+    item.child(kHitTesterInstance).gotoAndStop(1);
+}
+
+Handler chooseSet(GlyphSet set) {
+    return [label = std::string(setLabel(set))](Clip& b) {
+        click(b);
+        shell::raiseHolderField(b, "writingCount");
+        screenOf(b).gotoAndStop(label);
+    };
+}
+
+Handler onTap(Tap tap) {
+    switch (tap) {
+    case Tap::ChooseLower: return chooseSet(GlyphSet::Lower);
+    case Tap::ChooseUpper: return chooseSet(GlyphSet::Upper);
+    case Tap::ChooseDigits: return chooseSet(GlyphSet::Digits);
+    case Tap::Next:
+        return [](Clip& b) {
+            click(b);
+            Clip& screen = screenOf(b);
+            disarm(screen);
+            screen.nextFrame();
+        };
+    case Tap::Back:
+        return [](Clip& b) {
+            click(b);
+            Clip& screen = screenOf(b);
+            disarm(screen);
+            screen.prevFrame();
+        };
+    case Tap::ItemMenu:
+        // The item's jingle frame disarms it and starts the jingle, which sounds on over the set menu.
+        return [](Clip& b) {
+            click(b);
+            Clip& screen = screenOf(b);
+            screen.child(kItemInstance).gotoAndStop(kItemJingleFrame);
+            screen.gotoAndStop(kSetMenuFrame);
+        };
+    case Tap::WellDone: break;
+    }
+    return [](Clip& b) {
+        click(b);
+        screenOf(b).gotoAndStop(kSetMenuFrame);
+    };
+}
+
+Drawing faceDrawing(Face face) {
+    switch (face) {
+    case Face::SetLower: return assets::setCardFace(GlyphSet::Lower);
+    case Face::SetUpper: return assets::setCardFace(GlyphSet::Upper);
+    case Face::SetDigits: return assets::setCardFace(GlyphSet::Digits);
+    case Face::Next: return assets::nextButtonFace();
+    case Face::Skip: return assets::skipButtonFace();
+    case Face::Back: return assets::backButtonFace();
+    case Face::ItemMenu: return assets::itemMenuButtonFace();
+    case Face::WellDone: break;
+    }
+    return assets::wellDoneButtonFace();
+}
+
+} // namespace
+
+void defineScreenButtons(Library& library) {
+    for (const ScreenButton& sb : kScreenButtons) {
+        const std::string face = std::string(sb.className) + "_face";
+        library.define(face, 1).drawingAll(faceDrawing(sb.face));
+        Action bind = [handler = std::string(sb.handler), tap = onTap(sb.tap)](Clip& button) {
+            button.stop();
+            button.child(kButtonInstance).bind(handler, tap);
+        };
+        library.define(std::string(sb.className), 1)
+            .place({.type = face, .name = std::string(kButtonInstance)})
+            .action(1, std::move(bind));
+    }
+}
+
+} // namespace qv::writing

@@ -1,0 +1,124 @@
+#include "writing/tracing_items.h"
+
+#include "assets/drawings/writing_tracing.h"
+#include "engine/clip.h"
+#include "writing/layout.h"
+#include "writing/names.h"
+#include "writing/stroke_clips.h"
+#include "writing/tracing_engine.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace qv::writing {
+
+namespace {
+
+void setButtons(Clip& item, const std::vector<ButtonStep>& steps) {
+    Clip& screen = item.parent();
+    for (const ButtonStep& s : steps) screen.child(s.button).setVisible(s.show);
+}
+
+// Frame 1: the pencil follows the pointer, the buttons are set, and the path starts at arrow 1.
+Action start(std::vector<ButtonStep> steps) {
+    return [steps = std::move(steps)](Clip& item) {
+        item.child(kPenInstance).startDrag();
+        setButtons(item, steps);
+        item.child(arrowInstance(1)).gotoAndStop(kArrowWaitingFrame);
+        for (int n = 2; n <= kArrowCount; ++n) item.child(arrowInstance(n)).setVisible(false);
+    };
+}
+
+// Frame 6: the last arrow is reached; nothing listens any more, and the item plays on to its jingle.
+void finished(Clip& item) {
+    item.child(kPressInstance).gotoAndStop(kPressDisarmedFrame);
+    item.child(kHitTesterInstance).gotoAndStop(1);
+    item.play();
+}
+
+// Frame 7, also reached straight from the set-menu button: disarmed either way, the jingle starts.
+void jingle(Clip& item) {
+    item.stop();
+    item.child(kPressInstance).gotoAndStop(kPressDisarmedFrame);
+    item.child(kJingleInstance).gotoAndPlay(kJingleStartFrame);
+}
+
+// Frame 8: the name first, then the buttons.
+Action named(const TracingKind& kind) {
+    return [bank = std::string(kind.bank), label = std::string(kind.nameLabel), steps = namedSteps(kind)](Clip& item) {
+        item.stop();
+        item.root().child(kEffectsPlayer).child(bank).gotoAndPlay(label);
+        setButtons(item, steps);
+    };
+}
+
+void placeChildren(Library& library, ClipType& t, const TracingItem& item, const assets::TracingShape& shape) {
+    auto everyFrame = [](std::string_view type, std::string_view name, Point at = {}, int depth = 0) {
+        return Placement{std::string(type), std::string(name), 1, kItemFrames, at.x, at.y, depth};
+    };
+    t.place(everyFrame(item.strokeClass, kStrokeInstance))
+        .place(everyFrame(kJingleType, kJingleInstance))
+        .place(everyFrame(kPressType, kPressInstance))
+        .place(everyFrame(kHitTesterType, kHitTesterInstance));
+    const std::string spare = defineSpareArrow(library);
+    for (int n = 1; n <= kArrowCount; ++n) {
+        if (n <= arrowsOf(item)) {
+            const assets::TracingArrow& a = shape.arrows[static_cast<std::size_t>(n - 1)];
+            const std::string type =
+                defineArrow(library, std::string(item.itemClass) + "_arrow" + std::to_string(n), n, a.heading);
+            t.place(everyFrame(type, arrowInstance(n), a.at, 1));
+        } else {
+            t.place(everyFrame(spare, arrowInstance(n), kSpareArrowAt, 1));
+        }
+    }
+    t.place(everyFrame(kPenType, kPenInstance, {}, 2));
+}
+
+void defineItem(Library& library, const TracingItem& item) {
+    const assets::TracingShape shape = assets::tracingShape(item.glyph);
+    if (static_cast<int>(shape.arrows.size()) != arrowsOf(item))
+        throw std::logic_error(std::string(item.itemClass) + ": its glyph and its stroke clip count different arrows");
+    defineStrokeClip(library, item);
+
+    const TracingKind& kind = kindOf(item);
+    ClipType& t = library.define(std::string(item.itemClass), kItemFrames);
+    t.drawingSpan(1, kItemTracingFrame, assets::tracingGuide(item.glyph, false))
+        .drawingSpan(kItemFinishedFrame, kItemFrames, assets::tracingGuide(item.glyph, true))
+        .action(1, start(startSteps(kind)))
+        .action(kItemTracingFrame, [](Clip& c) { c.stop(); })
+        .action(kItemFinishedFrame, finished)
+        .action(kItemJingleFrame, jingle)
+        .action(kItemNamedFrame, named(kind));
+    placeChildren(library, t, item, shape);
+}
+
+} // namespace
+
+std::vector<ButtonStep> startSteps(const TracingKind& kind) {
+    switch (kind.place) {
+    case Place::First: return {{kNextInstance, false}, {kSkipInstance, true}};
+    case Place::Middle: return {{kNextInstance, false}, {kSkipInstance, true}, {kBackInstance, true}};
+    case Place::Last: break;
+    }
+    return {{kNextInstance, false}};
+}
+
+std::vector<ButtonStep> namedSteps(const TracingKind& kind) {
+    switch (kind.place) {
+    case Place::First:
+        if (assets::glyphSet(kind.glyph) == GlyphSet::Digits) return {{kSkipInstance, false}, {kNextInstance, true}};
+        return {{kNextInstance, true}, {kSkipInstance, false}};
+    case Place::Middle: return {{kBackInstance, false}, {kSkipInstance, false}, {kNextInstance, true}};
+    case Place::Last: break;
+    }
+    // Next before back, so the way on is there even if the back button were missing.
+    return {{kNextInstance, true}, {kBackInstance, false}};
+}
+
+void defineTracingItems(Library& library) {
+    defineTracingEngine(library);
+    defineJingle(library);
+    for (const TracingItem& item : kTracingItems) defineItem(library, item);
+}
+
+} // namespace qv::writing
