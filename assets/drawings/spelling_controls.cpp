@@ -1,0 +1,140 @@
+#include "assets/drawings/spelling_controls.h"
+
+#include "assets/drawings/shell_art.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+namespace qv::art {
+
+using namespace qv::draw;
+
+namespace {
+
+constexpr double kW = kControlWidth;
+constexpr double kH = kControlHeight;
+
+Drawing base(Color fill) { return {roundRect({0, 0, kW, kH}, 18, fill, kInk, 3)}; }
+
+std::vector<Point> arc(Point c, double r, double from, double to, int steps = 14) {
+    std::vector<Point> pts;
+    for (int i = 0; i <= steps; ++i) {
+        const double a = from + (to - from) * i / steps;
+        pts.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
+    }
+    return pts;
+}
+
+// An arrow pointing right, its shaft from x0.
+Primitive rightArrow(double x0, Color c) {
+    return polygon({{x0, 28}, {x0 + 26, 28}, {x0 + 26, 14}, {x0 + 48, 36}, {x0 + 26, 58}, {x0 + 26, 44}, {x0, 44}}, c);
+}
+
+Drawing speaker() {
+    Drawing d = base(kSun);
+    d.push_back(polygon({{16, 28}, {28, 28}, {42, 14}, {42, 58}, {28, 44}, {16, 44}}, kInk));
+    d.push_back(line(arc({42, 36}, 12, -0.9, 0.9), kInk, 3));
+    d.push_back(line(arc({42, 36}, 22, -0.9, 0.9), kInk, 3));
+    return d;
+}
+
+Drawing ear() {
+    Drawing d = base(kPink);
+    d.push_back(ellipse({24, 10, 34, 50}, {250, 205, 175, 255}, kInk, 3));
+    d.push_back(line(arc({41, 30}, 9, std::numbers::pi, 2.2 * std::numbers::pi), kInk, 3));
+    d.push_back(line({{46, 34}, {40, 44}, {36, 50}}, kInk, 3));
+    // Little sound waves coming in.
+    d.push_back(line(arc({66, 36}, 8, 2.3, 3.9), kInk, 2));
+    d.push_back(line(arc({72, 36}, 14, 2.4, 3.8), kInk, 2));
+    return d;
+}
+
+Drawing replay() {
+    Drawing d = base(kGreen);
+    d.push_back(line(arc({40, 36}, 20, -0.6, 1.75 * std::numbers::pi), kWhite, 6));
+    d.push_back(polygon({{52, 12}, {66, 26}, {48, 30}}, kWhite));
+    return d;
+}
+
+Drawing house() {
+    Drawing d = base(kWhite);
+    d.push_back(polygon({{40, 10}, {66, 34}, {14, 34}}, kRed));
+    d.push_back(rect({22, 34, 36, 28}, kYellow));
+    d.push_back(rect({35, 44, 10, 18}, kBrown));
+    // The house holds letter cubes: the spelling menu, not the main menu.
+    d.push_back(rect({25, 37, 8, 8}, kBlue));
+    d.push_back(rect({47, 37, 8, 8}, kGreen));
+    return d;
+}
+
+} // namespace
+
+Drawing controlFace(Control which) {
+    switch (which) {
+    case Control::NextWord: {
+        Drawing d = base(kBlue);
+        d.push_back(rightArrow(16, kWhite));
+        return d;
+    }
+    case Control::NextLevel: {
+        Drawing d = base(kOrange);
+        d.push_back(rightArrow(6, kWhite));
+        d.push_back(polygon({{56, 14}, {76, 36}, {56, 58}}, kWhite));
+        return d;
+    }
+    case Control::FinalLevel: {
+        Drawing d = base(kPurple);
+        d.push_back(polygon(starPoints(40, 38, 28, 12), kSun));
+        return d;
+    }
+    case Control::HearAgain: return ear();
+    case Control::SayWord: return speaker();
+    case Control::Replay: return replay();
+    case Control::SpellingMenu: return house();
+    }
+    return base(kGrey);
+}
+
+Drawing replayEntrance(int frame) {
+    const double t = std::clamp(frame / 75.0, 0.0, 1.0);
+    Drawing d{roundRect({0, 0, kW, kH}, 18, {220, 240, 220, 255}, kGrey, 2)};
+    if (t > 0)
+        d.push_back(line(arc({40, 36}, 20, -std::numbers::pi / 2, -std::numbers::pi / 2 + t * 2 * std::numbers::pi, 24),
+                         kGreen, 6));
+    return d;
+}
+
+Drawing finalOutro(int frame) {
+    const double t = std::clamp((frame - 5) / 20.0, 0.0, 1.0);
+    Drawing d;
+    for (int i = 0; i < 6; ++i) {
+        const double a = -std::numbers::pi / 2 + i * std::numbers::pi / 3;
+        const double r = 10 + t * 60;
+        d.push_back(polygon(starPoints(40 + r * std::cos(a), 36 + r * std::sin(a), 10, 4), kSun));
+    }
+    return d;
+}
+
+Drawing continueFace() {
+    const double s = kContinueSize;
+    return {ellipse({0, 0, s, s}, kGreen, kWhite, 8),
+            polygon({{s * 0.36, s * 0.26}, {s * 0.76, s * 0.5}, {s * 0.36, s * 0.74}}, kWhite)};
+}
+
+Drawing boardOverlay(int level, int block, int blocks) {
+    Drawing d{roundRect({300, 12, 200, 44}, 20, kWhite, kInk, 2),
+              text({300, 12, 200, 44}, std::to_string(level), 30, kBlue)};
+    // One dot a word: done ones filled, the current one larger.
+    const double pitch = 22;
+    const double x0 = 400 - (blocks - 1) * pitch / 2;
+    for (int k = 1; k <= blocks; ++k) {
+        const double r = k == block ? 8 : 5;
+        const Color c = k <= block ? kSun : kWhite;
+        d.push_back(ellipse({x0 + (k - 1) * pitch - r, 70 - r, 2 * r, 2 * r}, c, kInk, 1.5));
+    }
+    return d;
+}
+
+} // namespace qv::art

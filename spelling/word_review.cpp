@@ -1,0 +1,152 @@
+#include "spelling/word_review.h"
+
+#include "assets/drawings/spelling_review.h"
+#include "engine/clip.h"
+#include "engine/number_text.h"
+#include "shell/player_info.h"
+#include "spelling/layout.h"
+#include "spelling/level_boards.h"
+#include "spelling/names.h"
+#include "spelling/review_table.h"
+
+#include <string>
+
+namespace qv::spelling {
+
+namespace {
+
+constexpr const char* kNextFaceType = "SpellingReviewNextFace";
+constexpr const char* kBackFaceType = "SpellingReviewBackFace";
+constexpr const char* kSkipForwardType = "SpellingSkipForwardArrow";
+constexpr const char* kSkipForwardEndType = "SpellingSkipForwardArrowEnd";
+constexpr const char* kSkipRewindType = "SpellingSkipRewindArrow";
+
+void click(const Clip& from) { from.root().child("myGameSound").gotoAndPlay("Click"); }
+
+void definePictureKind(Library& library, const PictureKind& kind) {
+    ClipType& t = library.define(std::string(kind.className), kPictureFrames);
+    for (int f = 1; f <= kPictureFrames; ++f)
+        if (f != kPictureShownFrame) t.drawing(f, art::reviewCurtain(f));
+    t.action(1, [](Clip& c) { c.play(); })
+        .action(kPictureShownFrame,
+                [kind](Clip& c) {
+                    c.stop();
+                    if (!numtext::atLeast(shell::holderField(c, kLevelStage).text(), 1)) return;
+                    if (kind.showsNext) c.parent().child(kReviewNextName).setVisible(true);
+                    if (kind.showsBack) c.parent().child(kReviewBackName).setVisible(true);
+                })
+        .label(kPictureShownFrame + 1, "nextWord")
+        .action(kPictureShownFrame + 1, [](Clip& c) { c.play(); })
+        .action(kPictureForwardEnd,
+                [](Clip& c) {
+                    c.stop();
+                    c.parent().nextFrame();
+                })
+        .label(kPictureForwardEnd + 1, "backWord")
+        .action(kPictureForwardEnd + 1, [](Clip& c) { c.play(); })
+        .action(kPictureBackEnd, [](Clip& c) {
+            c.stop();
+            c.parent().prevFrame();
+        });
+}
+
+// A word arrow sends the picture clip of the word shown into its exit, which then steps the review.
+void defineWordArrow(Library& library, const char* className, const char* faceType, bool next) {
+    library.define(faceType, 1).drawingAll(art::reviewArrow(next));
+    const std::string handler = next ? "SpellingSelectNextBtn_1" : "SpellingSelectBackBtn_1";
+    const std::string exit = next ? "nextWord" : "backWord";
+    library.define(className, 1)
+        .place({.type = faceType, .name = std::string(kSelectName)})
+        .action(1, [handler, exit](Clip& c) {
+            c.stop();
+            c.child(kSelectName).bind(handler, [exit](Clip& button) {
+                click(button);
+                button.parent().parent().child(kPictureName).gotoAndPlay(exit);
+            });
+        });
+}
+
+Handler jumpToList(int list) {
+    return [label = listLabel(list)](Clip& arrow) {
+        click(arrow);
+        arrow.parent().parent().gotoAndPlay(label);
+    };
+}
+
+void defineSkipBar(Library& library, int bar) {
+    const int forward = skipForwardList(bar);
+    const bool rewinds = bar > 1;
+    ClipType& t = library.define(std::string(kSkipBars[static_cast<std::size_t>(bar - 1)]), kSkipBarBindFrame);
+    for (int f = 1; f <= kSkipBarBindFrame; ++f) t.drawing(f, art::skipBar(f));
+    // The arrows come with the bar's resting frame, where they take taps.
+    t.place({.type = forward > 0 ? kSkipForwardType : kSkipForwardEndType, .name = std::string(kReviewNextName),
+             .first = kSkipBarBindFrame, .last = kSkipBarBindFrame, .x = art::kSkipForwardAt.x,
+             .y = art::kSkipForwardAt.y});
+    if (rewinds) {
+        t.place({.type = kSkipRewindType, .name = std::string(kReviewBackName), .first = kSkipBarBindFrame,
+                 .last = kSkipBarBindFrame, .x = art::kSkipRewindAt.x, .y = art::kSkipRewindAt.y});
+    }
+    t.action(kSkipBarBindFrame, [bar, forward, rewinds](Clip& c) {
+        c.stop();
+        const std::string n = std::to_string(bar);
+        if (forward > 0) c.child(kReviewNextName).bind("SpellingSelectFastFBtn_" + n, jumpToList(forward));
+        if (rewinds) c.child(kReviewBackName).bind("SpellingSelectReWindBtn_" + n, jumpToList(skipRewindList(bar)));
+    });
+}
+
+const PictureKind& pictureKind(int page, int frame) {
+    if (frame == kFirstWordFrame) return kNextOnly;
+    if (frame == lastWordFrame(page)) return kBackOnly;
+    return page == 3 ? kNextAndBackLastPage : kNextAndBack;
+}
+
+void defineReviewClip(Library& library, const ReviewMember& r) {
+    const int last = lastWordFrame(r.page);
+    // Page 1's last word frame holds a Next arrow too, which stays hidden there.
+    const int nextLast = r.page == 1 ? last : last - 1;
+    ClipType& t = library.define(std::string(r.clipClass), last);
+    for (int f = 1; f <= kReviewEntranceFrames; ++f) t.drawing(f, art::reviewEntrance(f));
+    t.action(1, [](Clip& c) { c.play(); });
+
+    for (int list = 1; list <= listCount(r.page); ++list) {
+        const int level = levelOfList(r.page, list);
+        const auto words = wordsOfLevel(level);
+        const int first = listFrame(r.page, list);
+        const int count = static_cast<int>(words.size());
+        t.label(first, listLabel(list));
+        for (int i = 0; i < count; ++i) {
+            const int f = first + i;
+            t.drawing(f, art::reviewWord(words[static_cast<std::size_t>(i)].word, level, i + 1, count));
+            t.action(f, [f, nextLast](Clip& c) {
+                c.stop();
+                if (f <= nextLast) c.child(kReviewNextName).setVisible(false);
+                if (f > kFirstWordFrame) c.child(kReviewBackName).setVisible(false);
+            });
+            t.place({.type = std::string(pictureKind(r.page, f).className), .name = std::string(kPictureName),
+                     .first = f, .last = f});
+        }
+        t.place({.type = std::string(kSkipBars[static_cast<std::size_t>(skipBarOfList(r.page, list) - 1)]),
+                 .name = std::string(kSkipBarName), .first = first, .last = first + count - 1, .x = kSkipBarAt.x,
+                 .y = kSkipBarAt.y, .depth = 1});
+    }
+    t.place({.type = kReviewNextType, .name = std::string(kReviewNextName), .first = kFirstWordFrame, .last = nextLast,
+             .x = kReviewNextAt.x, .y = kReviewNextAt.y, .depth = 1});
+    t.place({.type = kReviewBackType, .name = std::string(kReviewBackName), .first = kFirstWordFrame + 1, .last = last,
+             .x = kReviewBackAt.x, .y = kReviewBackAt.y, .depth = 1});
+}
+
+} // namespace
+
+void defineWordReview(Library& library) {
+    for (const PictureKind* kind : {&kNextAndBack, &kNextAndBackLastPage, &kBackOnly, &kNextOnly})
+        definePictureKind(library, *kind);
+    defineWordArrow(library, kReviewNextType, kNextFaceType, true);
+    defineWordArrow(library, kReviewBackType, kBackFaceType, false);
+    library.define(kSkipForwardType, 1).drawingAll(art::skipArrow(true, true));
+    library.define(kSkipForwardEndType, 1).drawingAll(art::skipArrow(true, false));
+    library.define(kSkipRewindType, 1).drawingAll(art::skipArrow(false, true));
+    for (int bar = 1; bar <= static_cast<int>(kSkipBars.size()); ++bar) defineSkipBar(library, bar);
+    for (const ReviewMember& r : kReviews) defineReviewClip(library, r);
+}
+
+} // namespace qv::spelling
