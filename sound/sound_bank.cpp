@@ -19,15 +19,15 @@ void backToRest(Clip& bank) { bank.gotoAndPlay(1); }
 
 } // namespace
 
-ClipType& defineBank(Library& library, const BankSpec& spec) {
-    ClipType& t = library.define(std::string(spec.type), lastFrame(spec));
-    if (spec.hidesItself) t.action(1, [](Clip& c) { c.setVisible(false); });
+ClipType& defineBank(Library& library, const BankSpec& bank) {
+    ClipType& t = library.define(std::string(bank.type), lastFrame(bank));
+    if (bank.hidesItself) t.action(1, [](Clip& c) { c.setVisible(false); });
     t.action(kRestFrame, [](Clip& c) { c.stop(); });
 
-    for (std::size_t k = 0; k < spec.sounds.size(); ++k) {
+    for (std::size_t k = 0; k < bank.sounds.size(); ++k) {
         const int f = blockFrame(static_cast<int>(k));
-        const std::string recording(spec.sounds[k].recording);
-        t.label(f, std::string(spec.sounds[k].label));
+        const std::string recording(bank.sounds[k].recording);
+        t.label(f, std::string(bank.sounds[k].label));
         // Played on whatever way the bank was sent here, a jump that stops included.
         t.action(f, [recording](Clip& c) {
             c.play();
@@ -36,11 +36,11 @@ ClipType& defineBank(Library& library, const BankSpec& spec) {
         t.action(f + kBlockFrames - 1, backToRest);
     }
 
-    const int immediate = static_cast<int>(spec.sounds.size());
-    for (std::size_t j = 0; j < spec.delayed.size(); ++j) {
+    const int immediate = static_cast<int>(bank.sounds.size());
+    for (std::size_t j = 0; j < bank.delayed.size(); ++j) {
         const int f = delayedFrame(immediate, static_cast<int>(j));
-        const std::string recording(spec.delayed[j].recording);
-        t.label(f, std::string(spec.delayed[j].label));
+        const std::string recording(bank.delayed[j].recording);
+        t.label(f, std::string(bank.delayed[j].label));
         t.action(f, [](Clip& c) { c.play(); });
         // The step is the bank's own, so it lands once this action ends; taking it before the start
         // keeps the bank coming to rest even if the volume cannot be read.

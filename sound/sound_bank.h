@@ -43,7 +43,7 @@ constexpr int lastFrame(const BankSpec& s) {
 }
 
 // Defines a bank's clip type from its tables.
-ClipType& defineBank(Library& library, const BankSpec& spec);
+ClipType& defineBank(Library& library, const BankSpec& bank);
 
 // The spelling-word bank's sounds: one per word of the word table, its label naming its recording.
 std::vector<BankSound> wordBankSounds();
