@@ -4,6 +4,7 @@
 #include "animals/animal_table.h"
 #include "assets/drawings/animals_screens.h"
 #include "engine/clip.h"
+#include "shell/screen_button.h"
 
 #include <string>
 
@@ -16,22 +17,20 @@ Handler openSection(std::string label) {
     return [label = std::move(label)](Clip& tapped) { activityOf(tapped).gotoAndPlay(label); };
 }
 
+// The card is drawn on the button itself; its tap area is the rim it holds.
 void defineMember(Library& library, const AnimalSection& s) {
-    const std::string handler(s.handler);
-    Action bindTap = [handler, open = openSection(std::string(s.label))](Clip& button) {
-        button.stop();
-        button.child(kAnimalTapClip).bind(handler, open);
-    };
-    library.define(std::string(s.buttonClass), 1)
-        .drawingAll(assets::animalCard(s.animal))
-        .place({std::string(kAnimalTapType), std::string(kAnimalTapClip), 1, 1, 0, 0, 0})
-        .action(1, std::move(bindTap));
+    shell::defineScreenButton(library, {.className = s.buttonClass,
+                                        .faceType = kAnimalTapType,
+                                        .face = assets::animalCardRim(),
+                                        .inner = kAnimalTapClip,
+                                        .handler = s.handler,
+                                        .onTap = openSection(std::string(s.label))})
+        .drawingAll(assets::animalCard(s.animal));
 }
 
 } // namespace
 
 void defineAnimalButtons(Library& library) {
-    library.define(std::string(kAnimalTapType), 1).drawingAll(assets::animalCardRim());
     for (const AnimalSection& s : kSections)
         if (hasButton(s)) defineMember(library, s);
 }

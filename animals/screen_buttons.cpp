@@ -5,14 +5,15 @@
 #include "assets/drawings/animals_screens.h"
 #include "engine/clip.h"
 #include "platform/services.h"
+#include "shell/screen_button.h"
 
-#include <string>
+#include <string_view>
 
 namespace qv::animals {
 
 namespace {
 
-std::string faceType(Icon icon) {
+std::string_view faceType(Icon icon) {
     switch (icon) {
     case Icon::ForwardArrow: return "AnimalsForwardArrowFace";
     case Icon::BackArrow: return "AnimalsBackArrowFace";
@@ -69,15 +70,11 @@ Handler onTap(Tap tap) {
 
 void defineScreenButtons(Library& library) {
     for (const ScreenButton& sb : kScreenButtons) {
-        const std::string face = faceType(sb.icon);
-        if (!library.has(face)) library.define(face, 1).drawingAll(faceDrawing(sb.icon));
-        Action bindTap = [handler = std::string(sb.handler), tap = onTap(sb.tap)](Clip& button) {
-            button.stop();
-            button.child("selectBtn").bind(handler, tap);
-        };
-        library.define(std::string(sb.className), 1)
-            .place({face, "selectBtn", 1, 1, 0, 0, 0})
-            .action(1, std::move(bindTap));
+        shell::defineScreenButton(library, {.className = sb.className,
+                                            .faceType = faceType(sb.icon),
+                                            .face = faceDrawing(sb.icon),
+                                            .handler = sb.handler,
+                                            .onTap = onTap(sb.tap)});
     }
 }
 

@@ -4,8 +4,7 @@
 #include "engine/clip.h"
 #include "letters/frames.h"
 #include "letters/sound_requests.h"
-
-#include <string>
+#include "shell/screen_button.h"
 
 namespace qv::letters {
 
@@ -51,14 +50,12 @@ Handler handlerFor(Tap tap) {
 
 void defineScreenButtons(Library& library) {
     for (const ScreenButton& sb : kScreenButtons) {
-        library.define(std::string(sb.faceClass), 1).drawingAll(faceDrawing(sb.face));
-        library.define(std::string(sb.className), 1)
-            .place({.type = std::string(sb.faceClass), .name = std::string(sb.inner)})
-            .action(1, [inner = std::string(sb.inner), handler = std::string(sb.handler),
-                        onTap = handlerFor(sb.tap)](Clip& c) {
-                c.stop();
-                c.child(inner).bind(handler, onTap);
-            });
+        shell::defineScreenButton(library, {.className = sb.className,
+                                            .faceType = sb.faceClass,
+                                            .face = faceDrawing(sb.face),
+                                            .inner = sb.inner,
+                                            .handler = sb.handler,
+                                            .onTap = handlerFor(sb.tap)});
     }
 }
 

@@ -3,6 +3,7 @@
 #include "assets/drawings/shell_screens.h"
 #include "shell/main_menu_family.h"
 #include "shell/player_info.h"
+#include "shell/screen_button.h"
 
 namespace qv::shell {
 
@@ -36,14 +37,12 @@ const MainMenuMember* mainMenuMember(std::string_view className) {
 }
 
 void defineMainMenuMember(Library& library, const MainMenuMember& member) {
-    if (!library.has(kHouseButtonType)) library.define(kHouseButtonType, 1).drawingAll(art::homeButton());
-    const auto step = member.step == MenuStep::CloseBalloonGame ? closeBalloonGame : returnToMenu;
-    library.define(std::string(member.className), 1)
-        .place({.type = kHouseButtonType, .name = std::string(kSelectButtonName)})
-        .action(1, [handler = std::string(member.handler), step](Clip& c) {
-            c.stop();
-            c.child(kSelectButtonName).bind(handler, [step](Clip& button) { step(button); });
-        });
+    defineScreenButton(library, {.className = member.className,
+                                 .faceType = kHouseButtonType,
+                                 .face = art::homeButton(),
+                                 .inner = kSelectButtonName,
+                                 .handler = member.handler,
+                                 .onTap = member.step == MenuStep::CloseBalloonGame ? closeBalloonGame : returnToMenu});
 }
 
 void defineMainMenuButton(Library& library, const std::string& className, const std::string& handler) {

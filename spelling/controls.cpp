@@ -3,6 +3,7 @@
 #include "assets/drawings/spelling_controls.h"
 #include "engine/clip.h"
 #include "platform/services.h"
+#include "shell/screen_button.h"
 #include "spelling/board_frames.h"
 #include "spelling/names.h"
 #include "spelling/pause.h"
@@ -16,7 +17,7 @@ namespace {
 // A control's button is its `selectBtn`; the control stands on its holder.
 Clip& holderOf(const Clip& button) { return button.parent().parent(); }
 
-std::string faceType(art::Control face) {
+std::string_view faceType(art::Control face) {
     switch (face) {
     case art::Control::NextWord: return "SpellingFaceNextWord";
     case art::Control::NextLevel: return "SpellingFaceNextLevel";
@@ -43,15 +44,16 @@ struct ControlSpec {
 };
 
 ClipType& defineControl(Library& library, const ControlSpec& c) {
-    const std::string faceName = faceType(c.face);
-    if (!library.has(faceName)) library.define(faceName, 1).drawingAll(art::controlFace(c.face));
-    ClipType& t = library.define(c.className, c.frames);
-    t.place({.type = faceName, .name = std::string(kSelectName), .first = c.faceFrom, .last = c.faceTo});
-    t.action(c.bindFrame, [handler = std::string(c.handler), onTap = c.onTap](Clip& control) {
-        control.stop();
-        control.child(kSelectName).bind(handler, onTap);
-    });
-    return t;
+    return shell::defineScreenButton(library, {.className = c.className,
+                                               .faceType = faceType(c.face),
+                                               .face = art::controlFace(c.face),
+                                               .inner = kSelectName,
+                                               .handler = c.handler,
+                                               .onTap = c.onTap,
+                                               .frames = c.frames,
+                                               .bindFrame = c.bindFrame,
+                                               .faceFrom = c.faceFrom,
+                                               .faceTo = c.faceTo});
 }
 
 // The say-word and continue buttons hide themselves by their name on the spelling clip and take
@@ -137,15 +139,16 @@ void defineControls(Library& library) {
         .action(1, hideByName(kSayWordName));
 
     // The continue button is its own face: a large play triangle.
-    const std::string continueFace = "SpellingFaceContinue";
-    library.define(continueFace, 1).drawingAll(art::continueFace());
-    library.define(kContinueType, kShownLaterBindFrame)
-        .place({.type = continueFace, .name = std::string(kSelectName), .first = 1, .last = kShownLaterBindFrame})
-        .action(1, hideByName(kContinueName))
-        .action(kShownLaterBindFrame, [](Clip& c) {
-            c.stop();
-            c.child(kSelectName).bind("SpellingContinue", continueSpelling);
-        });
+    shell::defineScreenButton(library, {.className = kContinueType,
+                                        .faceType = "SpellingFaceContinue",
+                                        .face = art::continueFace(),
+                                        .inner = kSelectName,
+                                        .handler = "SpellingContinue",
+                                        .onTap = continueSpelling,
+                                        .frames = kShownLaterBindFrame,
+                                        .bindFrame = kShownLaterBindFrame,
+                                        .faceTo = kShownLaterBindFrame})
+        .action(1, hideByName(kContinueName));
 }
 
 } // namespace qv::spelling

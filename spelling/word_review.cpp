@@ -4,6 +4,7 @@
 #include "engine/clip.h"
 #include "engine/number_text.h"
 #include "shell/player_info.h"
+#include "shell/screen_button.h"
 #include "spelling/layout.h"
 #include "spelling/level_boards.h"
 #include "spelling/names.h"
@@ -52,18 +53,16 @@ void definePictureKind(Library& library, const PictureKind& kind) {
 
 // A word arrow sends the picture clip of the word shown into its exit, which then steps the review.
 void defineWordArrow(Library& library, const char* className, const char* faceType, bool next) {
-    library.define(faceType, 1).drawingAll(art::reviewArrow(next));
-    const std::string handler = next ? "SpellingSelectNextBtn_1" : "SpellingSelectBackBtn_1";
     const std::string exit = next ? "nextWord" : "backWord";
-    library.define(className, 1)
-        .place({.type = faceType, .name = std::string(kSelectName)})
-        .action(1, [handler, exit](Clip& c) {
-            c.stop();
-            c.child(kSelectName).bind(handler, [exit](Clip& button) {
-                click(button);
-                button.parent().parent().child(kPictureName).gotoAndPlay(exit);
-            });
-        });
+    shell::defineScreenButton(library, {.className = className,
+                                        .faceType = faceType,
+                                        .face = art::reviewArrow(next),
+                                        .inner = kSelectName,
+                                        .handler = next ? "SpellingSelectNextBtn_1" : "SpellingSelectBackBtn_1",
+                                        .onTap = [exit](Clip& button) {
+                                            click(button);
+                                            button.parent().parent().child(kPictureName).gotoAndPlay(exit);
+                                        }});
 }
 
 Handler jumpToList(int list) {

@@ -3,6 +3,7 @@
 #include "assets/drawings/writing_screens.h"
 #include "engine/clip.h"
 #include "shell/player_info.h"
+#include "shell/screen_button.h"
 #include "writing/names.h"
 #include "writing/tracing_table.h"
 
@@ -85,14 +86,12 @@ Drawing faceDrawing(Face face) {
 void defineScreenButtons(Library& library) {
     for (const ScreenButton& sb : kScreenButtons) {
         const std::string face = std::string(sb.className) + "_face";
-        library.define(face, 1).drawingAll(faceDrawing(sb.face));
-        Action bind = [handler = std::string(sb.handler), tap = onTap(sb.tap)](Clip& button) {
-            button.stop();
-            button.child(kButtonInstance).bind(handler, tap);
-        };
-        library.define(std::string(sb.className), 1)
-            .place({.type = face, .name = std::string(kButtonInstance)})
-            .action(1, std::move(bind));
+        shell::defineScreenButton(library, {.className = sb.className,
+                                            .faceType = face,
+                                            .face = faceDrawing(sb.face),
+                                            .inner = kButtonInstance,
+                                            .handler = sb.handler,
+                                            .onTap = onTap(sb.tap)});
     }
 }
 

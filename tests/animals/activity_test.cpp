@@ -95,10 +95,7 @@ TEST_F(AnimalsActivity, TheMainMenuButtonClicksSavesTheCountAndLeaves) {
     EXPECT_THAT(app.audioSince(mark), ElementsAre(kClick));
     EXPECT_EQ(app.platform().store().get("myAnimalCount", "gameinfo"), "1");
 
-    std::vector<std::string> saved;
-    for (std::size_t i = mark; i < app.trace().lines().size(); ++i)
-        if (app.trace().lines()[i].text.rfind("record myAnimalCount ", 0) == 0) saved.push_back(app.trace().lines()[i].text);
-    EXPECT_THAT(saved, ElementsAre("record myAnimalCount gameinfo \"1\""));
+    EXPECT_THAT(app.lines(mark, "record myAnimalCount "), ElementsAre("record myAnimalCount gameinfo \"1\""));
 }
 
 } // namespace

@@ -36,10 +36,7 @@ public:
         queueRandom(pickFor(driftFrame, 11));
     }
 
-    void toMainMenu() {
-        start();
-        ASSERT_TRUE(tickUntil([this] { return button("BtnAccess_4") != nullptr; }, 200)) << "no main menu";
-    }
+    void toMainMenu() { reachMainMenu("BtnAccess_4"); }
     // The title button: the game comes on at its frame 1.
     void enter() {
         ASSERT_TRUE(tap("BtnAccess_4"));
@@ -49,14 +46,6 @@ public:
     void enterAndArm() {
         ASSERT_NO_FATAL_FAILURE(enter());
         tick(kTicksToArm);
-    }
-
-    bool tickUntil(const std::function<bool()>& done, int most) {
-        for (int i = 0; i <= most; ++i) {
-            if (done()) return true;
-            tick();
-        }
-        return false;
     }
 
     Clip& game() const { return clip(kGameInstance); }
@@ -73,12 +62,6 @@ public:
     std::string score() const { return in("ScoreHolder/ScoreCounter").text(); }
     bool popping(int slot) const { return balloon(slot).frame() >= 6; }
 
-    // The only child of a clip that has this type, or nullptr.
-    static Clip* childOfType(const Clip& parent, std::string_view type) {
-        for (const auto& c : parent.children())
-            if (c->type().name() == type) return c.get();
-        return nullptr;
-    }
     Clip& riseChooser(int slot) const { return *childOfType(motion(slot), "BalloonRandomUpMovie_1043"); }
     Clip& riseClip(int slot) const { return *riseChooser(slot).children().front(); }
 
@@ -99,10 +82,7 @@ public:
         }
     }
     // The stage centre of a balloon's hit box, and a move of the balloon that puts it at `at`.
-    Point hitBoxCentre(int slot) const {
-        const Rect b = *hitBox(slot).bounds();
-        return {b.x + b.w / 2, b.y + b.h / 2};
-    }
+    Point hitBoxCentre(int slot) const { return *centreOf(hitBox(slot)); }
     void putHitBoxAt(int slot, Point at) {
         const Point now = hitBoxCentre(slot);
         Clip& b = balloon(slot);
@@ -117,29 +97,8 @@ public:
     // A shot (or a press) at a stage point, without a release.
     void shootAt(Point p) { press(p.x, p.y); }
     // A real tap: press and release at the menu button's centre.
-    void tapMenuButton() {
-        const Rect b = *menuButton().bounds();
-        press(b.x + b.w / 2, b.y + b.h / 2);
-        release(b.x + b.w / 2, b.y + b.h / 2);
-    }
+    void tapMenuButton() { touch(menuButton()); }
 
-    // Trace readers: a mark, the recordings started since, the records written since ("name=text").
-    std::size_t mark() { return trace().lines().size(); }
-    std::vector<std::string> soundsSince(std::size_t from) { return sounds(from); }
-    std::vector<std::string> recordsSince(std::size_t from) {
-        std::vector<std::string> out;
-        const auto& lines = trace().lines();
-        for (std::size_t i = from; i < lines.size(); ++i) {
-            const std::string& t = lines[i].text;
-            const std::string prefix = "record ";
-            if (t.rfind(prefix, 0) != 0) continue;
-            const std::size_t nameEnd = t.find(' ', prefix.size());
-            const std::size_t quote = t.find('"');
-            out.push_back(t.substr(prefix.size(), nameEnd - prefix.size()) + "=" +
-                          t.substr(quote + 1, t.size() - quote - 2));
-        }
-        return out;
-    }
     // Every trace line since the mark but the records, without ticks: sounds, stop-all, keep-awake, exit.
     std::vector<std::string> effectsSince(std::size_t from) {
         std::vector<std::string> out;

@@ -40,8 +40,8 @@ protected:
         app.press(-50, -50);
         app.release(-50, -50);
         app.tick(5);
-        EXPECT_EQ(app.soundsSince(from), Lines{});
-        EXPECT_EQ(app.recordsSince(from), Lines{});
+        EXPECT_EQ(app.sounds(from), Lines{});
+        EXPECT_EQ(app.recordsWritten(from), Lines{});
         EXPECT_EQ(app.runtime().root().frame(), 38);
     }
     BalloonsApp app;
@@ -58,7 +58,7 @@ TEST_F(Leaving, TheMenuButtonClicksSavesEveryFieldAndClosesTheGameOntoTheMainMen
     app.tapMenuButton();
     // The press over the button fired no shot, so the one sound is the click.
     EXPECT_THAT(app.effectsSince(from), ElementsAre("sound BubblePopSound"));
-    EXPECT_EQ(app.recordsSince(from), expected);
+    EXPECT_EQ(app.recordsWritten(from), expected);
     EXPECT_TRUE(app.onMainMenu());
     EXPECT_EQ(app.clip("myGameSound").label(), "Click");
     ASSERT_NO_FATAL_FAILURE(expectNothingMore());
@@ -70,9 +70,9 @@ TEST_F(Leaving, TheMenuButtonWorksFromTheScreensFirstFrame) {
     const auto from = app.mark();
     ASSERT_TRUE(app.tap("myMainMenuBaloon"));
     EXPECT_TRUE(app.onMainMenu());
-    EXPECT_THAT(app.soundsSince(from), ElementsAre(kPop));
+    EXPECT_THAT(app.sounds(from), ElementsAre(kPop));
     // Left before the root reached its stop frame: the visit was not counted, and the save says so.
-    EXPECT_THAT(app.recordsSince(from), ::testing::Contains("myBalloonCount=0"));
+    EXPECT_THAT(app.recordsWritten(from), ::testing::Contains("myBalloonCount=0"));
 }
 
 TEST_F(Leaving, LeavingInTheMiddleOfAShotLeavesNothingFiring) {
@@ -89,7 +89,7 @@ TEST_F(Leaving, TheClosingFramesAloneSendTheRootToTheMainMenuWithoutClickOrSave)
     app.runtime().deliver([&] { app.game().gotoAndStop(6); });
     EXPECT_TRUE(app.onMainMenu());
     EXPECT_EQ(app.effectsSince(from), Lines{});
-    EXPECT_EQ(app.recordsSince(from), Lines{});
+    EXPECT_EQ(app.recordsWritten(from), Lines{});
 }
 
 // The app's life-cycle events while the game runs.
@@ -122,7 +122,7 @@ TEST_P(Guard, OnArmEachEventStopsSoundsKeepsAwakeClicksSavesAndLeaves) {
     // The root's guard first, then the game's: the click comes after its stop, so it is heard.
     EXPECT_THAT(app.effectsSince(from),
                 ElementsAre("stop-all", "keep-awake", "stop-all", "keep-awake", "sound BubblePopSound"));
-    EXPECT_EQ(app.recordsSince(from), expected);
+    EXPECT_EQ(app.recordsWritten(from), expected);
     EXPECT_TRUE(app.onMainMenu());
     EXPECT_FALSE(app.platform().life.exited()) << "the back key that left the game does not also quit";
 
@@ -131,7 +131,7 @@ TEST_P(Guard, OnArmEachEventStopsSoundsKeepsAwakeClicksSavesAndLeaves) {
     const auto later = app.mark();
     app.activate();
     EXPECT_THAT(app.effectsSince(later), ElementsAre("stop-all", "keep-awake", "stop-all", "keep-awake"));
-    EXPECT_EQ(app.recordsSince(later), Lines{});
+    EXPECT_EQ(app.recordsWritten(later), Lines{});
 }
 
 TEST_P(Guard, ElsewhereNoEventDoesAnythingInTheGame) {
@@ -140,7 +140,7 @@ TEST_P(Guard, ElsewhereNoEventDoesAnythingInTheGame) {
     GetParam().send(app);
     app.tick(3);
     EXPECT_EQ(app.effectsSince(from), Lines{});
-    EXPECT_EQ(app.recordsSince(from), Lines{});
+    EXPECT_EQ(app.recordsWritten(from), Lines{});
     EXPECT_NE(app.find("ballGame"), nullptr);
     EXPECT_EQ(app.game().frame(), 5);
 }

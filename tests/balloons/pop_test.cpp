@@ -38,8 +38,8 @@ TEST_F(Pop, AHitPopsTheBalloonRaisesBothCountsAndPlaysThePopOnce) {
     ASSERT_NE(popClip(1), nullptr);
     EXPECT_EQ(app.score(), "1");
     EXPECT_EQ(app.field("balloonStarCount"), "8");
-    EXPECT_THAT(app.soundsSince(from), ElementsAre(kPop));
-    EXPECT_EQ(app.recordsSince(from), std::vector<std::string>{}) << "a pop saves nothing";
+    EXPECT_THAT(app.sounds(from), ElementsAre(kPop));
+    EXPECT_EQ(app.recordsWritten(from), std::vector<std::string>{}) << "a pop saves nothing";
     EXPECT_FALSE(app.popping(2));
 }
 
@@ -58,7 +58,7 @@ TEST_F(Pop, APopCountsOnceHoweverOftenThePoppingBalloonIsSentBackToItsPopFrame) 
     EXPECT_EQ(popClip(1), pop) << "the pop clip plays on";
     EXPECT_EQ(app.score(), "1");
     EXPECT_EQ(app.field("balloonStarCount"), "8");
-    EXPECT_THAT(app.soundsSince(from), ElementsAre(kPop));
+    EXPECT_THAT(app.sounds(from), ElementsAre(kPop));
 }
 
 TEST_F(Pop, BalloonsPoppedInOneFrameSoundOnceAndInConsecutiveFramesTwice) {
@@ -70,7 +70,7 @@ TEST_F(Pop, BalloonsPoppedInOneFrameSoundOnceAndInConsecutiveFramesTwice) {
     EXPECT_TRUE(app.popping(2));
     EXPECT_EQ(app.score(), "2");
     EXPECT_EQ(app.field("balloonStarCount"), "9");
-    EXPECT_THAT(app.soundsSince(from), ElementsAre(kPop));
+    EXPECT_THAT(app.sounds(from), ElementsAre(kPop));
 
     // After the pops have brought both back: slot 1 in the first pass of a shot, slot 2 in the second.
     app.tick(40);
@@ -83,7 +83,7 @@ TEST_F(Pop, BalloonsPoppedInOneFrameSoundOnceAndInConsecutiveFramesTwice) {
     EXPECT_TRUE(app.popping(2));
     EXPECT_EQ(app.score(), "4");
     EXPECT_EQ(app.field("balloonStarCount"), "11");
-    EXPECT_THAT(app.soundsSince(from), ElementsAre(kPop, kPop));
+    EXPECT_THAT(app.sounds(from), ElementsAre(kPop, kPop));
 }
 
 TEST_F(Pop, ThePoppedBalloonTakesANewStartPlaceAfter21FramesAndIsWholeAgainAfter29) {
@@ -156,7 +156,7 @@ TEST_F(Pop, EachVisitScoresFromNothingWhileTheStarCountGoesOnAndIsSavedOnLeaving
     const auto from = app.mark();
     app.tapMenuButton();
     ASSERT_TRUE(app.onMainMenu());
-    EXPECT_THAT(app.recordsSince(from), ::testing::Contains("myBalloonStarCount=8"));
+    EXPECT_THAT(app.recordsWritten(from), ::testing::Contains("myBalloonStarCount=8"));
 
     ASSERT_TRUE(app.tickUntil([&] { return app.button("BtnAccess_4") != nullptr; }, 10));
     ASSERT_NO_FATAL_FAILURE(app.enterAndArm());

@@ -106,8 +106,8 @@ class MenuTest : public Shooter, public ::testing::WithParamInterface<NearButton
 TEST_P(MenuTest, APressOverTheMenuButtonFiresNothingAndTheShooterStillRecovers) {
     app.clearSkyExcept();
     app.tick(kTicksToArm);
-    const Rect b = *app.menuButton().bounds();
-    app.shootAt({b.x + b.w / 2 + GetParam().dx, b.y + b.h / 2 + GetParam().dy});
+    const Point c = *Session::centreOf(app.menuButton());
+    app.shootAt({c.x + GetParam().dx, c.y + GetParam().dy});
     EXPECT_EQ(app.cursor().frame(), 1);
     EXPECT_EQ(app.tester().frame(), 1);
     EXPECT_EQ(app.shooter().frame(), 7);

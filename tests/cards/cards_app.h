@@ -1,6 +1,6 @@
 #pragma once
 // The whole app brought to the card game on a chosen board, with taps on cards as a finger makes
-// them and readers of the counters and of what the audio started, tick by tick.
+// them and readers of the counters.
 
 #include "assets/drawings/cards_cards.h"
 #include "cards/boards.h"
@@ -11,31 +11,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace qv::cards::test {
 
 // The random number that makes a pick among `frames` land on `frame`.
 inline double pickOf(int frame, int frames) { return (frame - 1 + 0.5) / frames; }
 
-struct Heard {
-    std::uint64_t tick;
-    std::string recording;
-    bool operator==(const Heard&) const = default;
-};
-
-inline std::ostream& operator<<(std::ostream& out, const Heard& h) { return out << h.recording << "@" << h.tick; }
-
 class CardsApp : public qv::test::App {
 public:
     // Runs the opening and waits on the main menu until its title buttons take taps.
-    void toMainMenu() {
-        if (!started()) start();
-        ASSERT_TRUE(tickUntil([this] { return button("BtnAccess_6") != nullptr; }, 200)) << "no main menu";
-    }
+    void toMainMenu() { reachMainMenu("BtnAccess_6"); }
 
     // Enters the card game: the chooser draws `first` as it comes on screen and `board` at the
     // section's restart; then waits until every card rests face down and takes taps.
@@ -78,58 +64,7 @@ public:
         tick(kCardFaceUp - kCardTurnFirst);
     }
 
-    void touch(double x, double y) {
-        press(x, y);
-        release(x, y);
-    }
-    // A press and release at the centre of a clip's box.
-    void touch(const Clip& c) {
-        const auto box = c.bounds();
-        ASSERT_TRUE(box.has_value());
-        touch(box->x + box->w / 2, box->y + box->h / 2);
-    }
-
-    bool tickUntil(const std::function<bool()>& done, int most) {
-        for (int i = 0; i <= most; ++i) {
-            if (done()) return true;
-            tick();
-        }
-        return false;
-    }
-
     std::uint64_t now() { return runtime().ticks(); }
-    std::size_t mark() { return trace().lines().size(); }
-
-    // Every recording started since a trace mark, with the tick it started in.
-    std::vector<Heard> heard(std::size_t from) {
-        std::vector<Heard> out;
-        const auto& lines = trace().lines();
-        for (std::size_t i = from; i < lines.size(); ++i) {
-            const std::string& t = lines[i].text;
-            if (t.rfind("sound ", 0) == 0) out.push_back({lines[i].tick, t.substr(6, t.rfind(' ') - 6)});
-        }
-        return out;
-    }
-    // The same, only those of one recording.
-    std::vector<Heard> heard(std::size_t from, const std::string& recording) {
-        std::vector<Heard> out;
-        for (Heard& h : heard(from))
-            if (h.recording == recording) out.push_back(std::move(h));
-        return out;
-    }
-    // The records written since a mark, "name=text".
-    std::vector<std::string> recordsWritten(std::size_t from) {
-        std::vector<std::string> out;
-        const auto& lines = trace().lines();
-        for (std::size_t i = from; i < lines.size(); ++i) {
-            const std::string& t = lines[i].text;
-            if (t.rfind("record ", 0) != 0) continue;
-            const auto nameEnd = t.find(' ', 7);
-            const auto quote = t.find('"');
-            out.push_back(t.substr(7, nameEnd - 7) + "=" + t.substr(quote + 1, t.size() - quote - 2));
-        }
-        return out;
-    }
 };
 
 } // namespace qv::cards::test

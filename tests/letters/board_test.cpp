@@ -50,7 +50,7 @@ TEST_F(LetterBoard, EnteringPlaysFourFramesIntoTheGridWithoutCountingOrSound) {
     EXPECT_NE(app.button("nwSoundBackBtn"), nullptr);
     EXPECT_NE(app.button("myMainMenuSounds"), nullptr);
     EXPECT_EQ(app.soundCount(), "0");
-    EXPECT_THAT(app.recordingsSince(mark), IsEmpty());
+    EXPECT_THAT(app.sounds(mark), IsEmpty());
 }
 
 TEST_F(LetterBoard, AnEmptyCountBecomesOneOnTheFirstLetter) {
@@ -66,7 +66,7 @@ TEST_F(LetterBoard, ThePairPageCountsEachOpeningAndItsButtonsOnlyAskTheirPairSou
 
     std::size_t mark = app.mark();
     app.mustTap("nwSoundBackBtn");
-    EXPECT_THAT(app.recordingsSince(mark), ElementsAre(kClick));
+    EXPECT_THAT(app.sounds(mark), ElementsAre(kClick));
     EXPECT_EQ(app.soundCount(), "1");
     // A jump and stop onto frame 6, whose action plays on.
     EXPECT_EQ(board->frame(), 6);
@@ -82,7 +82,7 @@ TEST_F(LetterBoard, ThePairPageCountsEachOpeningAndItsButtonsOnlyAskTheirPairSou
         SCOPED_TRACE(pair);
         mark = app.mark();
         app.mustTap(std::string("myBtnAlphabetLetters_") + pair);
-        EXPECT_THAT(app.recordingsSince(mark), ElementsAre(std::string("SFXsound_") + pair));
+        EXPECT_THAT(app.sounds(mark), ElementsAre(std::string("SFXsound_") + pair));
         EXPECT_EQ(app.soundCount(), "1");
         EXPECT_EQ(board->frame(), 10);
         app.tick(2);
@@ -91,7 +91,7 @@ TEST_F(LetterBoard, ThePairPageCountsEachOpeningAndItsButtonsOnlyAskTheirPairSou
     // Back to the grid, which plays its four frames again, and a second opening counts again.
     mark = app.mark();
     app.mustTap("nwSoundNextBtn");
-    EXPECT_THAT(app.recordingsSince(mark), ElementsAre(kClick));
+    EXPECT_THAT(app.sounds(mark), ElementsAre(kClick));
     EXPECT_EQ(board->frame(), 1);
     app.tick(4);
     EXPECT_EQ(board->frame(), 5);
@@ -110,21 +110,21 @@ TEST_P(LetterBackDuringTheSequence, ClicksTakesThePageAwayAndNothingMoreIsAsked)
 
     const std::size_t mark = app.mark();
     app.mustTap("soundsBackBtn1");
-    EXPECT_THAT(app.recordingsSince(mark), ElementsAre(kClick));
+    EXPECT_THAT(app.sounds(mark), ElementsAre(kClick));
     Clip* board = app.board();
     EXPECT_EQ(board->frame(), 1);
     EXPECT_TRUE(board->playing());
     EXPECT_EQ(app.page(), nullptr);
 
     app.tick(120);
-    EXPECT_THAT(app.recordingsSince(mark), ElementsAre(kClick));
+    EXPECT_THAT(app.sounds(mark), ElementsAre(kClick));
     EXPECT_EQ(board->frame(), 5);
     EXPECT_EQ(app.soundCount(), "1");
 
     // The same letter again starts a new page from the letter's name.
     const std::size_t again = app.mark();
     app.mustTap("myBtnAlphabetLetters_G");
-    EXPECT_THAT(app.recordingsSince(again), ElementsAre("SFXsound_highG"));
+    EXPECT_THAT(app.sounds(again), ElementsAre("SFXsound_highG"));
     EXPECT_EQ(app.page()->frame(), 6);
     EXPECT_EQ(app.soundCount(), "2");
 }
@@ -151,8 +151,8 @@ TEST_F(LetterBoard, TheMainMenuButtonClicksSavesTheNewCountAndGoesToTheMainMenu)
 
     const std::size_t mark = app.mark();
     app.mustTap("myMainMenuSounds");
-    EXPECT_THAT(app.recordingsSince(mark), ElementsAre(kClick));
-    EXPECT_THAT(app.recordsSince(mark), Contains("mySoundCount=1"));
+    EXPECT_THAT(app.sounds(mark), ElementsAre(kClick));
+    EXPECT_THAT(app.recordsWritten(mark, "gameinfo"), Contains("mySoundCount=1"));
     Clip& root = app.runtime().root();
     EXPECT_EQ(root.frame(), 38);
     EXPECT_FALSE(root.playing());
@@ -164,8 +164,8 @@ TEST_F(LetterBoard, LeavingAtOnceSavesTheUnchangedCount) {
     ASSERT_NO_FATAL_FAILURE(app.enterGrid());
     const std::size_t mark = app.mark();
     app.mustTap("myMainMenuSounds");
-    EXPECT_THAT(app.recordingsSince(mark), ElementsAre(kClick));
-    EXPECT_THAT(app.recordsSince(mark), Contains("mySoundCount=0"));
+    EXPECT_THAT(app.sounds(mark), ElementsAre(kClick));
+    EXPECT_THAT(app.recordsWritten(mark, "gameinfo"), Contains("mySoundCount=0"));
     EXPECT_EQ(app.runtime().root().frame(), 38);
 }
 
@@ -190,7 +190,7 @@ TEST_F(LetterBoard, ALetterCountsExactlyOneAfterTheGridWasEnteredFiveTimes) {
     const std::size_t mark = app.mark();
     app.mustTap("myBtnAlphabetLetters_E");
     EXPECT_EQ(app.soundCount(), "3");
-    EXPECT_THAT(app.recordingsSince(mark), ElementsAre("SFXsound_highE"));
+    EXPECT_THAT(app.sounds(mark), ElementsAre("SFXsound_highE"));
 }
 
 // Every bound button on a resting screen lies on the stage and is the one a press at its centre hits.
@@ -228,11 +228,7 @@ TEST_F(LetterBoard, EveryButtonTakesTapsAtItsOwnPlace) {
     app.tick(4);
 
     // A real press and release on Q's button leads to Q's section.
-    Clip* q = app.button("myBtnAlphabetLetters_Q");
-    ASSERT_NE(q, nullptr);
-    const Rect box = *q->bounds();
-    app.press(box.x + box.w / 2, box.y + box.h / 2);
-    app.release(box.x + box.w / 2, box.y + box.h / 2);
+    ASSERT_NO_FATAL_FAILURE(app.pressButton("myBtnAlphabetLetters_Q"));
     EXPECT_EQ(app.board()->label(), "LQ");
     EXPECT_EQ(app.board()->frame(), 91);
     app.tick(100);

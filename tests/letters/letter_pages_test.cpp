@@ -70,7 +70,7 @@ TEST_P(LetterSequence, TheButtonCountsOneAndThePageSaysNameSoundWordAndJingleThe
     EXPECT_EQ(page->type().name(), c.pageClass);
     EXPECT_EQ(page->frame(), 6);
     EXPECT_TRUE(page->playing());
-    EXPECT_THAT(app.heardSince(mark), ElementsAre(Heard{t0, nameOf(c)}));
+    EXPECT_THAT(app.heard(mark), ElementsAre(Heard{t0, nameOf(c)}));
 
     // The board plays into its section's stop frame; the grid and its buttons are gone.
     app.tick(4);
@@ -79,7 +79,7 @@ TEST_P(LetterSequence, TheButtonCountsOneAndThePageSaysNameSoundWordAndJingleThe
     EXPECT_EQ(app.button(handlerOf(c)), nullptr);
 
     app.tick(120);
-    EXPECT_THAT(app.heardSince(mark), ElementsAre(Heard{t0, nameOf(c)}, Heard{t0 + 24, soundOf(c)},
+    EXPECT_THAT(app.heard(mark), ElementsAre(Heard{t0, nameOf(c)}, Heard{t0 + 24, soundOf(c)},
                                                   Heard{t0 + 50, c.word}, Heard{t0 + 83, kJingle}));
     ASSERT_EQ(app.page(), page);
     EXPECT_EQ(page->frame(), 96);
@@ -152,12 +152,12 @@ TEST_P(LetterArrowStep, LandsOnItsRestingFrameAndSaysThatFramesRecordingOnce) {
     app.mustTap(c.arrow);
     EXPECT_EQ(pageFrame(), c.lands);
     EXPECT_FALSE(app.page()->playing());
-    EXPECT_THAT(app.recordingsSince(mark), ElementsAre(c.recording));
+    EXPECT_THAT(app.sounds(mark), ElementsAre(c.recording));
 
     // It rests there with both arrows, and asks nothing more by itself.
     app.tick(30);
     EXPECT_EQ(pageFrame(), c.lands);
-    EXPECT_THAT(app.recordingsSince(mark), ElementsAre(c.recording));
+    EXPECT_THAT(app.sounds(mark), ElementsAre(c.recording));
     EXPECT_NE(app.button(kLeft), nullptr);
     EXPECT_NE(app.button(kRight), nullptr);
 }
@@ -173,7 +173,7 @@ TEST_F(LetterArrows, StepsAFrameApartSayEachFrameAgainAndGoRoundBothWays) {
         app.mustTap(arrow);
         app.tick();
     }
-    EXPECT_THAT(app.recordingsSince(mark),
+    EXPECT_THAT(app.sounds(mark),
                 ElementsAre("SFXsound_highX", "SFXsound_X", "Xylophone", "SFXsound_highX",  // 91 92 93 91
                             "Xylophone", "SFXsound_X", "SFXsound_highX", "Xylophone"));     // 93 92 91 93
     EXPECT_EQ(pageFrame(), 93);

@@ -59,9 +59,8 @@ TEST(ShellLibrary, AMemberOutsideTheTableReturnsToTheMenu) {
 
 // The button a finger at the middle of a clip's drawn box would take.
 Clip* takenAtMiddle(ShellApp& app, const Clip& c) {
-    const auto box = c.bounds();
-    if (!box) return nullptr;
-    return app.runtime().buttonAt({box->x + box->w / 2, box->y + box->h / 2});
+    const auto centre = Session::centreOf(c);
+    return centre ? app.runtime().buttonAt(*centre) : nullptr;
 }
 
 bool insideStage(const Rect& r) { return r.x >= 0 && r.y >= 0 && r.right() <= kStageWidth && r.bottom() <= kStageHeight; }
@@ -70,7 +69,7 @@ TEST(ShellLayout, MainMenuButtonsAreApartOnTheStageAndTakeTheirOwnTaps) {
     ShellApp app;
     app.startOnMainMenu();
     std::vector<Clip*> buttons;
-    Clip* title = app.rootChildOfType(shell::kTitleType);
+    Clip* title = app.childOfType(shell::kTitleType);
     ASSERT_NE(title, nullptr);
     for (const auto& b : shell::kTitleButtons) buttons.push_back(&title->child(b.instance));
     buttons.push_back(app.button("myQuiteBtn"));
@@ -104,9 +103,7 @@ TEST(ShellLayout, EverySectionsMainMenuButtonIsOnTheStageAndTakesItsOwnTap) {
         ASSERT_TRUE(b->bounds().has_value());
         EXPECT_TRUE(insideStage(*b->bounds())) << members[s];
         EXPECT_EQ(takenAtMiddle(app, *b), b) << members[s];
-        const auto box = *b->bounds();
-        app.press(box.x + box.w / 2, box.y + box.h / 2);
-        app.release(box.x + box.w / 2, box.y + box.h / 2);
+        app.touch(*b);
         EXPECT_EQ(app.runtime().root().frame(), 38) << members[s];
         app.tick(kTitleEntranceTicks);
     }

@@ -68,7 +68,7 @@ TEST_P(Guards, AnswerOnlyOnArmAndOnlyWhileOnScreen) {
     // No guard moves the screen; only the quit button's back key ends the app.
     EXPECT_EQ(app.runtime().root().frame(), frame);
     EXPECT_EQ(app.platform().life.exited(), c.expected == kRootThenQuit);
-    EXPECT_TRUE(app.recordsWritten(from).empty());
+    EXPECT_TRUE(app.recordsWritten(from, "gameinfo").empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Guards, ::testing::ValuesIn(kGuardCases),
@@ -82,7 +82,7 @@ TEST(QuitButton, ATapStopsEverySoundAndEndsTheAppOnEveryArchitecture) {
         app.mustTap("myQuiteBtn");
         EXPECT_EQ(app.lifeCycleLines(from), (Lines{"stop-all", "exit"})) << arch;
         EXPECT_TRUE(app.platform().life.exited()) << arch;
-        EXPECT_TRUE(app.recordsWritten(from).empty()) << arch;
+        EXPECT_TRUE(app.recordsWritten(from, "gameinfo").empty()) << arch;
     }
 }
 
@@ -132,11 +132,7 @@ struct HostedGuard {
         session->setArchitecture(arch);
         session->start();
     }
-    Lines lines() {
-        Lines out;
-        for (const auto& l : session->trace().lines()) out.push_back(l.text);
-        return out;
-    }
+    Lines lines() { return session->lines(); }
 };
 
 TEST(GuardComponent, StopsThenKeepsAwakeThenRunsTheHostActionWhileOnScreen) {

@@ -40,7 +40,7 @@ TEST(Opening, WithoutRecordsStopsSoundsOnFrames34And37AndRestsOnTheMainMenu) {
     for (const auto& [field, text] : kInitial) EXPECT_EQ(app.field(field), text) << field;
     EXPECT_EQ(controller(app).frame(), 6);
     EXPECT_FALSE(controller(app).playing());
-    EXPECT_TRUE(app.recordsWritten(0).empty());
+    EXPECT_TRUE(app.recordsWritten(0, "gameinfo").empty());
     EXPECT_FALSE(app.clip("PlayerInfoHolder").visible());
 
     app.tick(50);
@@ -116,7 +116,7 @@ TEST_P(SaveRequestForm, WritesEveryFieldDurablyWithinTheRequestAndRestsOn15) {
         SqliteRecords other(app.platform().recordsFile().string(), quiet);
         seenElsewhere = other.get("mySavedlevel", "gameinfo");
     });
-    EXPECT_EQ(app.recordsWritten(from), expected);
+    EXPECT_EQ(app.recordsWritten(from, "gameinfo"), expected);
     EXPECT_EQ(seenElsewhere, "5");
 
     app.tick(4);
@@ -124,7 +124,7 @@ TEST_P(SaveRequestForm, WritesEveryFieldDurablyWithinTheRequestAndRestsOn15) {
     EXPECT_FALSE(controller(app).playing());
     app.tick(10);
     EXPECT_EQ(controller(app).frame(), 15);
-    EXPECT_EQ(app.recordsWritten(from).size(), 15u);
+    EXPECT_EQ(app.recordsWritten(from, "gameinfo").size(), 15u);
 }
 
 INSTANTIATE_TEST_SUITE_P(JumpAndStopOrPlay, SaveRequestForm, ::testing::Bool());
@@ -138,7 +138,7 @@ TEST(SaveRequest, ARequestWhileTheControllerPlaysTowardsRestSavesAgain) {
     app.clip("PlayerInfoHolder/writingCount").setText("8");
     const auto from = app.mark();
     app.runtime().deliver([&] { controller(app).gotoAndStop("reSaveData"); });
-    const auto written = app.recordsWritten(from);
+    const auto written = app.recordsWritten(from, "gameinfo");
     ASSERT_EQ(written.size(), 15u);
     EXPECT_EQ(written.front(), "mySavedlevel=1");
     EXPECT_EQ(written[6], "myWritingCount=8");

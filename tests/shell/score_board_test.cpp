@@ -11,7 +11,7 @@ namespace qv::test {
 namespace {
 
 Clip& board(ShellApp& app) {
-    Clip* b = app.rootChildOfType("ScorBoardMovie_1159");
+    Clip* b = app.childOfType("ScorBoardMovie_1159");
     if (!b) throw ActionAborted("no score board");
     return *b;
 }

@@ -10,17 +10,9 @@ namespace qv::test {
 namespace {
 
 Clip& titleButton(ShellApp& app, std::string_view name) {
-    Clip* title = app.rootChildOfType(shell::kTitleType);
+    Clip* title = app.childOfType(shell::kTitleType);
     if (!title) throw ActionAborted("no title clip");
     return title->child(name);
-}
-
-// Presses and releases at the middle of a clip's drawn box, as a finger would.
-void touch(ShellApp& app, const Clip& c) {
-    const auto box = c.bounds();
-    ASSERT_TRUE(box.has_value());
-    app.press(box->x + box->w / 2, box->y + box->h / 2);
-    app.release(box->x + box->w / 2, box->y + box->h / 2);
 }
 
 struct Entry {
@@ -42,7 +34,7 @@ const Entry kEntries[] = {
 
 Clip* sectionClip(ShellApp& app, const char* clip) {
     if (Clip* c = app.find(clip)) return c;
-    return app.rootChildOfType(clip);
+    return app.childOfType(clip);
 }
 
 class TitleButtons : public ::testing::TestWithParam<Entry> {};
@@ -53,17 +45,17 @@ TEST_P(TitleButtons, DoNothingDuringTheEntranceThenEnterTheirSectionWithoutClick
     app.start();
     app.tick(kTicksToMainMenu + kTitleEntranceTicks - 1);
     Clip& root = app.runtime().root();
-    ASSERT_EQ(app.rootChildOfType(shell::kTitleType)->frame(), 4);
-    touch(app, titleButton(app, e.button));
+    ASSERT_EQ(app.childOfType(shell::kTitleType)->frame(), 4);
+    app.touch(titleButton(app, e.button));
     EXPECT_EQ(root.frame(), 38) << "a tap during the entrance";
 
     app.tick();
     const auto from = app.mark();
-    touch(app, titleButton(app, e.button));
+    app.touch(titleButton(app, e.button));
     EXPECT_EQ(root.frame(), e.first);
     EXPECT_EQ(root.label(), e.label);
     EXPECT_TRUE(root.playing());
-    EXPECT_EQ(app.rootChildOfType(shell::kTitleType), nullptr);
+    EXPECT_EQ(app.childOfType(shell::kTitleType), nullptr);
     EXPECT_EQ(app.find("myAds"), nullptr);
     app.tick(3);
     EXPECT_TRUE(root.playing());
@@ -72,7 +64,7 @@ TEST_P(TitleButtons, DoNothingDuringTheEntranceThenEnterTheirSectionWithoutClick
     EXPECT_FALSE(root.playing());
     ASSERT_NE(sectionClip(app, e.clip), nullptr) << e.clip;
     EXPECT_TRUE(app.sounds(from).empty());
-    EXPECT_TRUE(app.recordsWritten(from).empty());
+    EXPECT_TRUE(app.recordsWritten(from, "gameinfo").empty());
     app.tick(10);
     EXPECT_EQ(root.frame(), e.first + 4);
 }
@@ -142,11 +134,11 @@ TEST_P(ReturnStep, ClicksSavesEveryFieldAndShowsAFreshMainMenu) {
     app.mustTap(m.handler);
 
     EXPECT_EQ(app.sounds(from), (std::vector<std::string>{"BubblePopSound"}));
-    EXPECT_EQ(app.recordsWritten(from), expected);
+    EXPECT_EQ(app.recordsWritten(from, "gameinfo"), expected);
     Clip& root = app.runtime().root();
     EXPECT_EQ(root.frame(), 38);
     EXPECT_FALSE(root.playing());
-    Clip* title = app.rootChildOfType(shell::kTitleType);
+    Clip* title = app.childOfType(shell::kTitleType);
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->frame(), 1);
     EXPECT_EQ(app.clip("myAds").frame(), 1);
@@ -171,7 +163,7 @@ TEST(ReturnStep, TheBalloonMemberLeavesThroughTheGamesClosingFrames) {
     // The member sends only the game to its frame 6; the game's frame 7 sent the root away.
     EXPECT_EQ(app.find("ballGame"), nullptr);
     EXPECT_EQ(app.runtime().root().frame(), 38);
-    EXPECT_EQ(app.recordsWritten(from).at(10), "myBalloonCount=1");
+    EXPECT_EQ(app.recordsWritten(from, "gameinfo").at(10), "myBalloonCount=1");
 }
 
 TEST(Restart, TheOpeningRunsAgainAndTheLoadDropsWhatWasNotSaved) {
@@ -196,7 +188,7 @@ TEST(Restart, TheOpeningRunsAgainAndTheLoadDropsWhatWasNotSaved) {
     EXPECT_EQ(app.runtime().root().frame(), 38);
     EXPECT_EQ(app.lifeCycleLines(from), (std::vector<std::string>{"stop-all", "stop-all"}));
     EXPECT_EQ(app.field("extraGameCount"), "0");
-    EXPECT_TRUE(app.recordsWritten(from).empty());
+    EXPECT_TRUE(app.recordsWritten(from, "gameinfo").empty());
     // The holder, the effects player and the guard stayed the same instances.
     EXPECT_EQ(&app.clip("PlayerInfoHolder"), holder);
     EXPECT_EQ(&app.clip("myGameSound"), player);

@@ -74,8 +74,8 @@ TEST(LevelBoard, TheLastBlockStartRecordsTheLevelAndSavesInThatFrame) {
     EXPECT_EQ(app.field("spellingCount"), "8");
     EXPECT_EQ(app.field("levelStage"), "13");
     EXPECT_EQ(app.field("ZoneSelect"), "1");
-    std::uint64_t savedAt = 0;
-    const auto saved = app.recordsSince(from, &savedAt);
+    const auto saved = app.recordsWritten(from);
+    const std::uint64_t savedAt = app.tickOf(from, "record ");  // the first write's
     EXPECT_EQ(saved.size(), 15u);
     EXPECT_THAT(saved, Contains("mySavedlevel=13"));
     EXPECT_THAT(saved, Contains("mySavedZone=1"));
@@ -88,7 +88,7 @@ TEST(LevelBoard, TheLastBlockStartRecordsTheLevelAndSavesInThatFrame) {
     // Spelling the last word records nothing more.
     const auto after = app.mark();
     ASSERT_NO_FATAL_FAILURE(app.spellWord());
-    EXPECT_THAT(app.recordsSince(after), IsEmpty());
+    EXPECT_THAT(app.recordsWritten(after), IsEmpty());
     EXPECT_EQ(app.field("spellingCount"), "8");
 }
 
@@ -124,8 +124,8 @@ TEST_P(Bookkeeping, RaisesTheCountOpensTheNextLevelOnceAndRecordsTheNextLevelsPa
     EXPECT_EQ(app.field("spellingCount"), r.countAfter);
     EXPECT_EQ(app.field("levelStage"), r.stageAfter);
     EXPECT_EQ(app.field("ZoneSelect"), r.zoneAfter);
-    EXPECT_THAT(app.recordsSince(from), Contains("mySavedlevel=" + std::string(r.stageAfter)));
-    EXPECT_THAT(app.recordsSince(from), Contains("mySavedZone=" + std::string(r.zoneAfter)));
+    EXPECT_THAT(app.recordsWritten(from), Contains("mySavedlevel=" + std::string(r.stageAfter)));
+    EXPECT_THAT(app.recordsWritten(from), Contains("mySavedZone=" + std::string(r.zoneAfter)));
     EXPECT_EQ(app.find("SpellingGame/AnimalSounds/rePlaytBtn")->frame(), 1);
 }
 
@@ -151,7 +151,7 @@ TEST(LevelBoard, LeavingBeforeTheLastBlockRecordsNothing) {
     const auto from = app.mark();
     app.mustTap("SpellingSubMenu_1");
     app.tick(4);
-    EXPECT_THAT(app.recordsSince(from), IsEmpty());
+    EXPECT_THAT(app.recordsWritten(from), IsEmpty());
     EXPECT_EQ(app.field("levelStage"), "12");
     EXPECT_EQ(app.field("spellingCount"), "0");
     Clip* level13 = app.ofType(levelMember(13).buttonClass);

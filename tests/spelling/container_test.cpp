@@ -26,7 +26,7 @@ TEST(SpellingClip, EnteringPlaysTheLeadInAndSilencesEverySoundOnTheMenu) {
         const auto from = app.mark();
         app.tick();
         frames.push_back(app.spelling()->frame());
-        audio.push_back(app.audioSince(from));
+        audio.push_back(app.audioSince(from, SoundText::Name));
     }
     EXPECT_THAT(frames, ElementsAre(2, 3, 4, 5, 5));
     EXPECT_THAT(audio, ElementsAre(IsEmpty(), IsEmpty(), IsEmpty(), ElementsAre("stop-all"), IsEmpty()));
@@ -44,8 +44,8 @@ TEST(SpellingClip, TheWayHomeFromTheMenuClicksSavesEveryFieldAndShowsTheMainMenu
 
     const auto from = app.mark();
     app.mustTap("myMainMenuSpelling");
-    EXPECT_THAT(app.audioSince(from), ElementsAre(kClick));
-    const auto saved = app.recordsSince(from);
+    EXPECT_THAT(app.audioSince(from, SoundText::Name), ElementsAre(kClick));
+    const auto saved = app.recordsWritten(from);
     EXPECT_EQ(saved.size(), shell::kHolderFields.size());
     EXPECT_THAT(saved, ::testing::Contains("mySpellingCount=6"));
     EXPECT_EQ(app.runtime().root().frame(), 38);
@@ -66,11 +66,11 @@ TEST(SpellingClip, TheSpellingMenuButtonReturnsWithoutClickOrSave) {
     EXPECT_EQ(app.board(), nullptr);
     EXPECT_EQ(app.find("SpellingGame/mymenu_btn"), nullptr);
     app.tick(3);
-    EXPECT_THAT(app.audioSince(from), IsEmpty());
+    EXPECT_THAT(app.audioSince(from, SoundText::Name), IsEmpty());
     app.tick();
     EXPECT_EQ(app.spelling()->frame(), kMenuFrame);
-    EXPECT_THAT(app.audioSince(from), ElementsAre("stop-all"));
-    EXPECT_THAT(app.recordsSince(from), IsEmpty());
+    EXPECT_THAT(app.audioSince(from, SoundText::Name), ElementsAre("stop-all"));
+    EXPECT_THAT(app.recordsWritten(from), IsEmpty());
     EXPECT_EQ(app.field("levelStage"), "1");
 }
 
@@ -136,16 +136,16 @@ TEST(SpellingMenuGuard, AnswersAfterTheRootsGuardAndStopsNoSoundOnActivation) {
 
     auto from = app.mark();
     app.activate();
-    EXPECT_THAT(app.lifeCycleSince(from), ElementsAre("stop-all", "keep-awake", "keep-awake"));
+    EXPECT_THAT(app.guardLinesSince(from), ElementsAre("stop-all", "keep-awake", "keep-awake"));
     from = app.mark();
     app.deactivate();
-    EXPECT_THAT(app.lifeCycleSince(from), ElementsAre("stop-all", "keep-awake", "stop-all", "keep-awake"));
+    EXPECT_THAT(app.guardLinesSince(from), ElementsAre("stop-all", "keep-awake", "stop-all", "keep-awake"));
     from = app.mark();
     app.key(Key::Back);
-    EXPECT_THAT(app.lifeCycleSince(from), ElementsAre("stop-all", "keep-awake", "stop-all", "keep-awake"));
+    EXPECT_THAT(app.guardLinesSince(from), ElementsAre("stop-all", "keep-awake", "stop-all", "keep-awake"));
     from = app.mark();
     app.key(Key::Other);
-    EXPECT_THAT(app.lifeCycleSince(from), IsEmpty());
+    EXPECT_THAT(app.guardLinesSince(from), IsEmpty());
     EXPECT_EQ(app.spelling()->frame(), kMenuFrame);
 }
 
@@ -157,7 +157,7 @@ TEST(SpellingMenuGuard, ElsewhereThanOnArmNoGuardAnswers) {
     app.activate();
     app.deactivate();
     app.key(Key::Back);
-    EXPECT_THAT(app.lifeCycleSince(from), IsEmpty());
+    EXPECT_THAT(app.guardLinesSince(from), IsEmpty());
 }
 
 } // namespace

@@ -52,8 +52,8 @@ TEST_F(Controls, TheStraightNextLevelButtonStepsIntoTheNextLevelKeepingTheShared
     EXPECT_FALSE(app.spelling()->playing());
     app.tick();
     EXPECT_EQ(app.word()->frame(), kWordStartFrame);
-    EXPECT_THAT(app.audioSince(from), IsEmpty());
-    EXPECT_THAT(app.recordsSince(from), IsEmpty());
+    EXPECT_THAT(app.audioSince(from, SoundText::Name), IsEmpty());
+    EXPECT_THAT(app.recordsWritten(from), IsEmpty());
 }
 
 struct Final {
@@ -82,12 +82,12 @@ TEST_P(FinalButton, PlaysItsOutroThenShowsTheMenuOnTheNextPage) {
     app.tick();
     EXPECT_EQ(app.spelling()->frame(), 1);
     EXPECT_EQ(app.board(), nullptr);
-    EXPECT_THAT(app.audioSince(from), IsEmpty());
+    EXPECT_THAT(app.audioSince(from, SoundText::Name), IsEmpty());
     app.tick(4);
     EXPECT_EQ(app.spelling()->frame(), kMenuFrame);
-    EXPECT_THAT(app.audioSince(from), ElementsAre("stop-all"));
+    EXPECT_THAT(app.audioSince(from, SoundText::Name), ElementsAre("stop-all"));
     EXPECT_EQ(app.levelChoice()->frame(), entryFrame(f.page));
-    EXPECT_THAT(app.recordsSince(from), IsEmpty());
+    EXPECT_THAT(app.recordsWritten(from), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(PageEnds, FinalButton, ::testing::Values(Final{21, 2}, Final{36, 3}, Final{57, 3}));
@@ -112,16 +112,16 @@ TEST_F(Controls, HearAgainStopsEverySoundAndSpellsTheWordAgainWithoutRepeatingTh
 
     const auto from = app.mark();
     app.mustTap("playSpellingSoundAgain");
-    EXPECT_THAT(app.audioSince(from), ElementsAre("stop-all"));
+    EXPECT_THAT(app.audioSince(from, SoundText::Name), ElementsAre("stop-all"));
     EXPECT_EQ(app.board()->frame(), restFrame(3));
     EXPECT_TRUE(app.controlsHidden());
     EXPECT_EQ(app.word()->frame(), kWordStartFrame);
     EXPECT_TRUE(app.word()->playing());
     app.tick();
-    EXPECT_THAT(app.audioSince(from), ElementsAre("stop-all", firstCubeName(46, 3)));
+    EXPECT_THAT(app.audioSince(from, SoundText::Name), ElementsAre("stop-all", firstCubeName(46, 3)));
     ASSERT_NO_FATAL_FAILURE(app.spellWord());
     EXPECT_EQ(app.field("spellingCount"), count);
-    EXPECT_THAT(app.recordsSince(from), IsEmpty());
+    EXPECT_THAT(app.recordsWritten(from), IsEmpty());
     EXPECT_EQ(app.background()->frame(), picture);
 }
 
@@ -157,10 +157,10 @@ TEST_P(HearAgainInRunIn, StartsTheCurrentBlocksWord) {
     EXPECT_EQ(app.word(), word);
     EXPECT_EQ(app.word()->frame(), kWordStartFrame);
     EXPECT_EQ(app.field("spellingCount"), count);
-    EXPECT_THAT(app.recordsSince(from), IsEmpty());
+    EXPECT_THAT(app.recordsWritten(from), IsEmpty());
     EXPECT_EQ(app.background()->frame(), picture);
     app.tick();
-    EXPECT_THAT(app.audioSince(from), ElementsAre("stop-all", firstCubeName(46, r.block)));
+    EXPECT_THAT(app.audioSince(from, SoundText::Name), ElementsAre("stop-all", firstCubeName(46, r.block)));
     ASSERT_NO_FATAL_FAILURE(app.spellWord());
     EXPECT_EQ(app.board()->frame(), restFrame(r.block));
 }
@@ -177,13 +177,13 @@ TEST_F(Controls, SayWordAsksForTheWordEachTapAndLeavesTheControlsShown) {
 
     const auto from = app.mark();
     app.mustTap("VolumeBtnController_3");
-    EXPECT_THAT(app.audioSince(from), ElementsAre(label));
+    EXPECT_THAT(app.audioSince(from, SoundText::Name), ElementsAre(label));
     EXPECT_EQ(app.word()->label(), "stopRealSound");
     EXPECT_FALSE(app.word()->playing());
     EXPECT_TRUE(app.controlsShown());
     app.tick(2);
     app.mustTap("VolumeBtnController_3");
-    EXPECT_THAT(app.audioSince(from), ElementsAre(label, label));
+    EXPECT_THAT(app.audioSince(from, SoundText::Name), ElementsAre(label, label));
     EXPECT_EQ(app.word()->label(), "stopRealSound");
 }
 
@@ -210,7 +210,7 @@ TEST_F(Controls, ReplayTakesTapsAfterItsEntranceAndPlaysTheLevelAgainFromItsFirs
     EXPECT_TRUE(app.board()->playing());
     EXPECT_EQ(app.find("SpellingGame/AnimalSounds/rePlaytBtn"), nullptr);
     EXPECT_EQ(app.background()->frame(), 11);
-    EXPECT_THAT(app.audioSince(from), IsEmpty());
+    EXPECT_THAT(app.audioSince(from, SoundText::Name), IsEmpty());
     app.tick(3);
     EXPECT_EQ(app.board()->frame(), restFrame(1));
     EXPECT_EQ(app.word()->frame(), kWordStartFrame);

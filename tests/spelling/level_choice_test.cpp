@@ -36,14 +36,6 @@ protected:
     Clip& arrow(std::string_view name) { return choice().child(name); }
     Clip* levelButton(int level) { return app.ofType(levelMember(level).buttonClass); }
 
-    // A real press and release at the middle of a clip's box.
-    void pressAt(const Clip& c) {
-        const auto box = c.bounds();
-        ASSERT_TRUE(box.has_value());
-        app.press(box->x + box->w / 2, box->y + box->h / 2);
-        app.release(box->x + box->w / 2, box->y + box->h / 2);
-    }
-
     SpellingApp app;
 };
 
@@ -104,8 +96,8 @@ TEST_F(LevelChoiceTest, EveryOpenLevelButtonLeadsToItsOwnLevel) {
         ASSERT_NE(button, nullptr);
         EXPECT_TRUE(button->child(kLevelButtonName).boundTo(m.handler)) << m.level;
         const auto from = app.mark();
-        ASSERT_NO_FATAL_FAILURE(pressAt(button->child(kLevelButtonName)));
-        EXPECT_THAT(app.audioSince(from), ElementsAre(kClick)) << m.level;
+        ASSERT_NO_FATAL_FAILURE(app.touch(button->child(kLevelButtonName)));
+        EXPECT_THAT(app.audioSince(from, SoundText::Name), ElementsAre(kClick)) << m.level;
         EXPECT_EQ(app.spelling()->frame(), levelFirstFrame(m.level)) << m.level;
         EXPECT_EQ(app.spelling()->label(), levelLabel(m.level));
         EXPECT_EQ(app.levelChoice(), nullptr);
@@ -120,8 +112,8 @@ TEST_F(LevelChoiceTest, ALockedLevelButtonTakesNoTapAndPlaysNothing) {
     Clip* locked = levelButton(14);
     ASSERT_NE(locked, nullptr);
     const auto from = app.mark();
-    ASSERT_NO_FATAL_FAILURE(pressAt(locked->child(kLevelButtonName)));
-    EXPECT_THAT(app.audioSince(from), IsEmpty());
+    ASSERT_NO_FATAL_FAILURE(app.touch(locked->child(kLevelButtonName)));
+    EXPECT_THAT(app.audioSince(from, SoundText::Name), IsEmpty());
     EXPECT_EQ(app.spelling()->frame(), kMenuFrame);
     EXPECT_NE(app.levelChoice(), nullptr);
 }
@@ -161,7 +153,7 @@ TEST_F(LevelChoiceTest, ArrowsSlideBetweenThePagesThroughTheirSlides) {
         // A jump lands on the slide's first frame at once; playing on gets there with the next tick.
         if (frames.front() != t.frames.front()) frames.erase(frames.begin());
         EXPECT_EQ(frames, t.frames) << t.handler;
-        EXPECT_THAT(app.audioSince(from), ElementsAre(kClick)) << t.handler;
+        EXPECT_THAT(app.audioSince(from, SoundText::Name), ElementsAre(kClick)) << t.handler;
     }
 }
 
@@ -198,7 +190,7 @@ TEST_P(ReviewGate, ShowsFromThePagesLowerThresholdAndOpensItsReview) {
     }
     const auto from = app.mark();
     app.mustTap(handler);
-    EXPECT_THAT(app.audioSince(from), ElementsAre(kClick));
+    EXPECT_THAT(app.audioSince(from, SoundText::Name), ElementsAre(kClick));
     EXPECT_EQ(app.spelling()->label(), "wordSelect" + std::to_string(g.page));
     app.tick(2);
     EXPECT_EQ(app.spelling()->frame(), 176 + 3 * g.page);

@@ -39,13 +39,6 @@ protected:
         app.tick(1 + ticks);
     }
     bool parked() { return app.word()->frame() == 1 && !app.word()->playing(); }
-    // The recordings of the word since a mark, in order.
-    std::vector<std::string> heard(std::size_t from) {
-        std::vector<std::string> out;
-        for (const std::string& s : app.audioSince(from))
-            if (s != "stop-all") out.push_back(s);
-        return out;
-    }
     SpellingApp app;
 };
 
@@ -60,14 +53,14 @@ TEST_P(PauseEvent, RewindsAndHoldsTheWordAndShowsTheContinueButton) {
     ASSERT_FALSE(app.continueButton().visible());
     const auto from = app.mark();
     GetParam().send(app);
-    EXPECT_EQ(app.lifeCycleSince(from), kBothGuards);
+    EXPECT_EQ(app.guardLinesSince(from), kBothGuards);
     EXPECT_TRUE(parked());
     EXPECT_TRUE(app.continueButton().visible());
     EXPECT_TRUE(app.controlsHidden());
     EXPECT_EQ(app.word()->findChild("Letter1"), nullptr) << "no cube stays on the rewound word";
     app.tick(200);
     EXPECT_TRUE(parked());
-    EXPECT_THAT(heard(from), IsEmpty());
+    EXPECT_THAT(app.sounds(from), IsEmpty());
     EXPECT_EQ(app.board()->frame(), restFrame(1));
 }
 
@@ -82,7 +75,7 @@ TEST_F(Pause, ContinueSpellsTheWordAgainFromItsFirstCubeAndHidesItself) {
     EXPECT_FALSE(app.continueButton().visible());
     EXPECT_TRUE(app.word()->playing());
     ASSERT_NO_FATAL_FAILURE(app.spellWord());
-    EXPECT_EQ(heard(from), kBent);
+    EXPECT_EQ(app.sounds(from), kBent);
 }
 
 TEST_F(Pause, AfterTheWordIsSpelledTheControlsStayAndTheWordCanBeSaid) {
@@ -96,14 +89,14 @@ TEST_F(Pause, AfterTheWordIsSpelledTheControlsStayAndTheWordCanBeSaid) {
     // Say the word while paused: said once, the word rests on "stopRealSound".
     auto from = app.mark();
     app.mustTap("VolumeBtnController_3");
-    EXPECT_THAT(heard(from), ElementsAre("sfxbent"));
+    EXPECT_THAT(app.sounds(from), ElementsAre("sfxbent"));
     EXPECT_EQ(app.word()->label(), "stopRealSound");
     // The word is no longer held, so continue only goes away.
     from = app.mark();
     app.mustTap("SpellingContinue");
     EXPECT_FALSE(app.continueButton().visible());
     app.tick(200);
-    EXPECT_THAT(heard(from), IsEmpty());
+    EXPECT_THAT(app.sounds(from), IsEmpty());
     EXPECT_EQ(app.word()->label(), "stopRealSound");
 }
 
@@ -117,7 +110,7 @@ TEST_F(Pause, ContinueAfterASpelledWordSpellsItAgainWithTheControlsShown) {
         ASSERT_TRUE(app.controlsShown()) << i;
         app.tick();
     }
-    EXPECT_EQ(heard(from), kBent);
+    EXPECT_EQ(app.sounds(from), kBent);
 }
 
 TEST_F(Pause, ASecondEventWhilePausedChangesNothingMore) {
@@ -125,7 +118,7 @@ TEST_F(Pause, ASecondEventWhilePausedChangesNothingMore) {
     app.deactivate();
     const auto from = app.mark();
     app.activate();
-    EXPECT_EQ(app.lifeCycleSince(from), kBothGuards);
+    EXPECT_EQ(app.guardLinesSince(from), kBothGuards);
     EXPECT_TRUE(parked());
     EXPECT_TRUE(app.continueButton().visible());
 }
@@ -159,7 +152,7 @@ TEST_F(Pause, ContinueLeavesAWordStartedSinceThePauseToItsOwnPace) {
     EXPECT_EQ(app.word()->frame(), frame);
     ASSERT_NO_FATAL_FAILURE(app.spellWord());
     // The rest of the word as it goes without the tap: no cube speaks out of turn.
-    EXPECT_EQ(heard(from), std::vector<std::string>(kBent.begin() + 2, kBent.end()));
+    EXPECT_EQ(app.sounds(from), std::vector<std::string>(kBent.begin() + 2, kBent.end()));
 }
 
 TEST_F(Pause, TheContinueButtonOutlastsMovesToTheNextWordAndLevel) {
@@ -187,7 +180,7 @@ TEST_F(Pause, TheLevelsGuardStaysOneAcrossLevelsAndTheMenusGuardIsGone) {
     app.tick(5);
     const auto from = app.mark();
     app.deactivate();
-    EXPECT_EQ(app.lifeCycleSince(from), kBothGuards);
+    EXPECT_EQ(app.guardLinesSince(from), kBothGuards);
     EXPECT_TRUE(parked());
 }
 
@@ -198,7 +191,7 @@ TEST_F(Pause, OnAReviewOnlyTheRootsGuardAnswers) {
     app.tick(3);
     const auto from = app.mark();
     app.deactivate();
-    EXPECT_THAT(app.lifeCycleSince(from), ElementsAre("stop-all", "keep-awake"));
+    EXPECT_THAT(app.guardLinesSince(from), ElementsAre("stop-all", "keep-awake"));
 }
 
 TEST(PauseElsewhere, WithoutArmThereIsNoPauseAndNoContinueButton) {
@@ -210,7 +203,7 @@ TEST(PauseElsewhere, WithoutArmThereIsNoPauseAndNoContinueButton) {
     app.activate();
     app.deactivate();
     app.key(Key::Back);
-    EXPECT_THAT(app.lifeCycleSince(from), IsEmpty());
+    EXPECT_THAT(app.guardLinesSince(from), IsEmpty());
     EXPECT_EQ(app.word()->frame(), frame);
     EXPECT_FALSE(app.continueButton().visible());
     EXPECT_EQ(app.button("SpellingContinue"), nullptr);

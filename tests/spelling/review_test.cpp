@@ -105,7 +105,7 @@ TEST_P(WordStep, AnArrowClicksAndStepsOneWordOnceTheWordHasLeft) {
     Clip* barBefore = &bar();
     const auto from = app.mark();
     app.mustTap(s.next ? "SpellingSelectNextBtn_1" : "SpellingSelectBackBtn_1");
-    EXPECT_THAT(app.audioSince(from), ElementsAre(kClick));
+    EXPECT_THAT(app.audioSince(from, SoundText::Name), ElementsAre(kClick));
     EXPECT_EQ(review()->child(kPictureName).label(), s.next ? "nextWord" : "backWord");
     app.tick(s.ticks - 1);
     EXPECT_EQ(review()->frame(), s.from);
@@ -186,10 +186,10 @@ TEST_P(LastListBar, GoesNowhereForwardAndBackToTheListBefore) {
     EXPECT_FALSE(bar().child(kReviewNextName).bound());
     const auto from = app.mark();
     EXPECT_FALSE(app.tap(l.forward));
-    EXPECT_THAT(app.audioSince(from), IsEmpty());
+    EXPECT_THAT(app.audioSince(from, SoundText::Name), IsEmpty());
     EXPECT_EQ(review()->frame(), l.firstFrame);
     app.mustTap(l.rewind);
-    EXPECT_THAT(app.audioSince(from), ElementsAre(kClick));
+    EXPECT_THAT(app.audioSince(from, SoundText::Name), ElementsAre(kClick));
     EXPECT_EQ(review()->frame(), l.rewindTo);
 }
 
@@ -248,7 +248,7 @@ TEST_F(Review, LeavingAndComingBackStartsAgainAtTheFirstWord) {
     ASSERT_NO_FATAL_FAILURE(at(37));
     const auto from = app.mark();
     app.mustTap("SpellingSubMenu_1");
-    EXPECT_THAT(app.audioSince(from), IsEmpty());
+    EXPECT_THAT(app.audioSince(from, SoundText::Name), IsEmpty());
     app.tick(4);
     app.mustTap("wordSelectNewMenu1");
     app.tick(4);

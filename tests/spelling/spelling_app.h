@@ -1,6 +1,6 @@
 #pragma once
-// The whole app brought to the spelling game, with readers of the spelling clip, its level choice,
-// the board and word of the moment, and of what the audio and the records store were asked.
+// The whole app brought to the spelling game, with readers of the spelling clip, its level choice and
+// the board and word of the moment.
 
 #include "spelling/board_frames.h"
 #include "spelling/level_choice.h"
@@ -10,8 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,21 +21,8 @@ class SpellingApp : public qv::test::App {
 public:
     explicit SpellingApp(const std::string& architecture = "x86_64") { setArchitecture(architecture); }
 
-    bool tickUntil(const std::function<bool()>& done, int most) {
-        for (int i = 0; i <= most; ++i) {
-            if (done()) return true;
-            tick();
-        }
-        return false;
-    }
-
-    void mustTap(const std::string& name) { ASSERT_TRUE(tap(name)) << "no shown, bound button " << name; }
-
     // Runs the opening and waits on the main menu until its title buttons take taps.
-    void toMainMenu() {
-        if (!started()) start();
-        ASSERT_TRUE(tickUntil([this] { return button("BtnAccess_2") != nullptr; }, 200)) << "no main menu";
-    }
+    void toMainMenu() { reachMainMenu("BtnAccess_2"); }
 
     // The spelling title button, then the lead-in up to the spelling menu.
     void enter() {
@@ -82,39 +67,9 @@ public:
     // Ticks until the word of the moment has been spelled and its controls are shown.
     void spellWord() { ASSERT_TRUE(tickUntil([this] { return controlsShown(); }, 400)) << "the word never finished"; }
 
-    // A mark in the trace, and what happened since.
-    std::size_t mark() { return trace().lines().size(); }
-    std::vector<std::string> audioSince(std::size_t from) {
-        std::vector<std::string> out;
-        const auto& lines = trace().lines();
-        for (std::size_t i = from; i < lines.size(); ++i) {
-            const std::string& t = lines[i].text;
-            if (t == "stop-all") out.push_back(t);
-            if (t.rfind("sound ", 0) == 0) out.push_back(t.substr(6, t.rfind(' ') - 6));
-        }
-        return out;
-    }
-    // "stop-all" and "keep-awake" since the mark.
-    std::vector<std::string> lifeCycleSince(std::size_t from) {
-        std::vector<std::string> out;
-        const auto& lines = trace().lines();
-        for (std::size_t i = from; i < lines.size(); ++i)
-            if (lines[i].text == "stop-all" || lines[i].text == "keep-awake") out.push_back(lines[i].text);
-        return out;
-    }
-    // Saved records written since the mark, as "name=text", with the tick of the first.
-    std::vector<std::string> recordsSince(std::size_t from, std::uint64_t* tick = nullptr) {
-        std::vector<std::string> out;
-        const auto& lines = trace().lines();
-        for (std::size_t i = from; i < lines.size(); ++i) {
-            const std::string& t = lines[i].text;
-            if (t.rfind("record ", 0) != 0) continue;
-            if (out.empty() && tick) *tick = lines[i].tick;
-            const auto name = t.substr(7, t.find(' ', 7) - 7);
-            const auto quote = t.find('"');
-            out.push_back(name + "=" + t.substr(quote + 1, t.size() - quote - 2));
-        }
-        return out;
+    // The guards' effects since a mark: "stop-all" and "keep-awake" (an exit is not read here).
+    std::vector<std::string> guardLinesSince(std::size_t from) const {
+        return linesAmong(from, {"stop-all", "keep-awake"});
     }
 
     void setField(const std::string& name, const std::string& text) { clip("PlayerInfoHolder/" + name).setText(text); }

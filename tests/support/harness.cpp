@@ -13,6 +13,6 @@ const Library& appLibrary() {
     return library;
 }
 
-App::App(std::filesystem::path recordsFile) : Session(appLibrary(), appRootType(), std::move(recordsFile)) {}
+App::App(std::filesystem::path recordsFile) : TestSession(appLibrary(), appRootType(), std::move(recordsFile)) {}
 
 } // namespace qv::test

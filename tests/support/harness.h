@@ -4,16 +4,50 @@
 
 #include "tools/session/session.h"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
+#include <string_view>
 
 namespace qv::test {
+
+// A session with the steps a test needs to succeed: each one that cannot fails the test (fatally, so
+// the step itself stops there). Header only, so a suite over a part of the program can build on it
+// without the whole app.
+class TestSession : public Session {
+public:
+    using Session::Session;
+    using Session::touch;
+
+    // Taps a button that must be there.
+    void mustTap(std::string_view name) { ASSERT_TRUE(tap(name)) << "no shown, bound button " << name; }
+    // A real press and release at the centre of a clip's drawn box.
+    void touch(const Clip& c) {
+        const auto centre = centreOf(c);
+        ASSERT_TRUE(centre.has_value());
+        touch(centre->x, centre->y);
+    }
+    // The same at the shown, bound button whose instance or handler name is `name`.
+    void pressButton(std::string_view name) {
+        Clip* b = button(name);
+        ASSERT_NE(b, nullptr) << name << " is not on the screen";
+        touch(*b);
+    }
+};
 
 // The program's clip library, built once per test process.
 const Library& appLibrary();
 
-class App : public Session {
+class App : public TestSession {
 public:
     explicit App(std::filesystem::path recordsFile = {});
+
+    // Runs the opening (unless started already) and waits on the main menu, at most 200 ticks, until
+    // the title button bound to `titleHandler` takes taps.
+    void reachMainMenu(std::string_view titleHandler) {
+        if (!started()) start();
+        ASSERT_TRUE(tickUntil([&] { return button(titleHandler) != nullptr; }, 200)) << "no main menu";
+    }
 };
 
 } // namespace qv::test

@@ -60,7 +60,6 @@ public:
     bool controlsHidden() const;
 
     // What the audio did since a mark of the trace, ticks counted from the sound frame.
-    std::size_t mark() { return trace().lines().size(); }
     std::vector<Heard> heardSince(std::size_t from);
     std::vector<Heard> heard() { return heardSince(wordMark_); }
 

@@ -306,7 +306,7 @@ TEST_F(WritingScreen, TheMainMenuButtonClicksSavesEveryCounterAndLeaves) {
     EXPECT_EQ(app.runtime().root().label(), "MainMenuGame");
     EXPECT_EQ(app.screen(), nullptr);
     EXPECT_THAT(app.audioSince(mark), ElementsAre(kClick));
-    EXPECT_THAT(app.linesSince(mark, "record myWriting"),
+    EXPECT_THAT(app.lines(mark, "record myWriting"),
                 ElementsAre("record myWritingCount gameinfo \"1\"", "record myWritingLowerCount gameinfo \"0\"",
                             "record myWritingUpperCount gameinfo \"0\"", "record myWritingNumsCount gameinfo \"1\""));
     EXPECT_EQ(app.platform().store().get("myWritingNumsCount", "gameinfo"), "1");

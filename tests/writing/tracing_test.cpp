@@ -24,10 +24,6 @@ protected:
     }
     bool testOn() { return app.itemChild(kHitTesterInstance).listening(Listen::EnterFrame, kHitTestHandler); }
     bool armed() { return app.itemChild(kPressInstance).listening(Listen::PointerDown, kPressDownHandler); }
-    void pressAndRelease(Point p) {
-        app.press(p.x, p.y);
-        app.release(p.x, p.y);
-    }
     // A point on the sheet away from every arrow of the item.
     static constexpr Point kNowhere{150, 450};
     WritingApp app;
@@ -39,7 +35,7 @@ TEST_F(Tracing, PressesInTheItemsFirstFiveFramesDoNothingAndAnyPressAfterThemTur
     const Point first = app.hitBoxCentre(1);
     for (int i = 0; i < kArmingTicks; ++i) {
         EXPECT_FALSE(armed()) << "frame " << i;
-        pressAndRelease(first);
+        app.touch(first.x, first.y);
         app.press(first.x, first.y);  // and held on the first arrow
         app.tick();
     }
@@ -50,7 +46,7 @@ TEST_F(Tracing, PressesInTheItemsFirstFiveFramesDoNothingAndAnyPressAfterThemTur
     app.release(first.x, first.y);
 
     // A tap anywhere, released at once, turns the test on for good.
-    pressAndRelease(kNowhere);
+    app.touch(kNowhere.x, kNowhere.y);
     EXPECT_TRUE(testOn());
     app.tick(10);
     EXPECT_TRUE(testOn());
@@ -165,8 +161,7 @@ TEST_F(Tracing, ThePencilFollowsThePointerTakesNoTapsAndTheNextItemsPencilTakesO
     // The pencil lies over the skip button as it is pressed; the button still takes the tap.
     Clip* skip = app.button("WritingSkip");
     ASSERT_NE(skip, nullptr);
-    const Rect r = *skip->bounds();
-    const Point c{r.x + r.w / 2, r.y + r.h / 2};
+    const Point c = *Session::centreOf(*skip);
     app.move(c.x, c.y);
     app.press(c.x, c.y);
     app.release(c.x, c.y);
@@ -211,7 +206,7 @@ TEST_P(JingleVolume, TheJinglePlaysAtTheEffectsVolumeAndTheNameStillFollows37Fra
     app.traceAll();
     const std::uint64_t done = app.runtime().ticks();
     app.tick(40);
-    EXPECT_THAT(app.linesSince(mark, kJingle), ElementsAre(std::string(kJingle) + " " + GetParam().heard));
+    EXPECT_THAT(app.lines(mark, kJingle), ElementsAre(std::string(kJingle) + " " + GetParam().heard));
     EXPECT_EQ(app.tickOf(mark, kJingle), done + 1);
     EXPECT_EQ(app.itemClip().frame(), kItemNamedFrame);
     EXPECT_EQ(app.tickOf(mark, "sound SFXsound_highI"), done + 38);

@@ -1,6 +1,6 @@
 #pragma once
 // The whole app brought to the handwriting screen, with steps that trace with the pencil and readers
-// of the screen, the current item and what the audio was asked.
+// of the screen and the current item.
 
 #include "tests/support/harness.h"
 #include "writing/names.h"
@@ -8,9 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
-#include <vector>
 
 namespace qv::writing::test {
 
@@ -26,10 +24,7 @@ public:
     using App::App;
 
     // Runs the opening and waits on the main menu until its title buttons take taps.
-    void toMainMenu() {
-        start();
-        ASSERT_TRUE(tickUntil([this] { return button("BtnAccess_3") != nullptr; }, 200)) << "no main menu";
-    }
+    void toMainMenu() { reachMainMenu("BtnAccess_3"); }
 
     // The third title button, then the entrance, up to the set menu.
     void enter() {
@@ -80,8 +75,7 @@ public:
         Clip* box = arrow(n).findChild(kHitBoxInstance);
         EXPECT_NE(box, nullptr) << "arrow " << n << " is not waiting";
         if (!box) return {};
-        const Rect r = *box->bounds();
-        return {r.x + r.w / 2, r.y + r.h / 2};
+        return *centreOf(*box);
     }
     // Where arrow n stands, waiting or not.
     Point arrowPlace(int n) const { return arrow(n).stagePosition(); }
@@ -103,42 +97,6 @@ public:
         release(pointerAt().x, pointerAt().y);
     }
     Point pointerAt() { return runtime().pointer(); }
-
-    bool tickUntil(const std::function<bool()>& done, int most) {
-        for (int i = 0; i <= most; ++i) {
-            if (done()) return true;
-            tick();
-        }
-        return false;
-    }
-
-    // A mark in the trace, and what the audio did since: "sound NAME" per start, "stop-all".
-    std::size_t mark() { return trace().lines().size(); }
-    std::vector<std::string> audioSince(std::size_t from) {
-        std::vector<std::string> out;
-        const auto& lines = trace().lines();
-        for (std::size_t i = from; i < lines.size(); ++i) {
-            const std::string& t = lines[i].text;
-            if (t == "stop-all") out.push_back(t);
-            if (t.rfind("sound ", 0) == 0) out.push_back(t.substr(0, t.rfind(' ')));
-        }
-        return out;
-    }
-    // The tick of the first trace line since `from` that starts with `prefix`, or 0.
-    std::uint64_t tickOf(std::size_t from, const std::string& prefix) {
-        const auto& lines = trace().lines();
-        for (std::size_t i = from; i < lines.size(); ++i)
-            if (lines[i].text.rfind(prefix, 0) == 0) return lines[i].tick;
-        return 0;
-    }
-    // The full trace lines since `from` that start with `prefix`.
-    std::vector<std::string> linesSince(std::size_t from, const std::string& prefix) {
-        std::vector<std::string> out;
-        const auto& lines = trace().lines();
-        for (std::size_t i = from; i < lines.size(); ++i)
-            if (lines[i].text.rfind(prefix, 0) == 0) out.push_back(lines[i].text);
-        return out;
-    }
 
     // Shown on screen: the button's clip exists and it and its screen are visible.
     bool buttonShown(std::string_view name) const {

@@ -2,9 +2,26 @@
 
 #include "engine/number_text.h"
 
+#include <ostream>
 #include <sstream>
 
 namespace qv {
+
+namespace {
+
+constexpr std::string_view kSoundPrefix = "sound ";
+constexpr std::string_view kRecordPrefix = "record ";
+constexpr std::string_view kStopAll = "stop-all";
+
+// "sound NAME VOLUME" less its volume.
+std::string soundLine(const std::string& line) { return line.substr(0, line.rfind(' ')); }
+std::string soundName(const std::string& line) {
+    return line.substr(kSoundPrefix.size(), line.rfind(' ') - kSoundPrefix.size());
+}
+
+} // namespace
+
+std::ostream& operator<<(std::ostream& out, const Heard& heard) { return out << heard.recording << "@" << heard.tick; }
 
 Session::Session(const Library& library, std::string rootType, std::filesystem::path recordsFile)
     : platform_(std::make_unique<HeadlessPlatform>(std::move(recordsFile))),
@@ -45,6 +62,14 @@ void Session::tick(int n) {
     for (int i = 0; i < n; ++i) runtime_->tick();
 }
 
+bool Session::tickUntil(const std::function<bool()>& done, int most) {
+    for (int i = 0; i <= most; ++i) {
+        if (done()) return true;
+        tick();
+    }
+    return false;
+}
+
 Clip* Session::button(std::string_view name) const {
     Clip* found = nullptr;
     runtime_->forEachClip([&](Clip& c) {
@@ -64,6 +89,12 @@ bool Session::tap(std::string_view name) {
 void Session::press(double x, double y) { runtime_->press(x, y); }
 void Session::move(double x, double y) { runtime_->move(x, y); }
 void Session::release(double x, double y) { runtime_->release(x, y); }
+
+void Session::touch(double x, double y) {
+    press(x, y);
+    release(x, y);
+}
+
 void Session::key(Key key) { runtime_->keyDown(key); }
 void Session::activate() { runtime_->activate(); }
 void Session::deactivate() { runtime_->deactivate(); }
@@ -88,6 +119,20 @@ Clip* Session::find(std::string_view path) const noexcept {
     }
 }
 
+std::optional<Point> Session::centreOf(const Clip& c) {
+    const auto box = c.bounds();
+    if (!box) return std::nullopt;
+    return Point{box->x + box->w / 2, box->y + box->h / 2};
+}
+
+Clip* Session::childOfType(const Clip& parent, std::string_view type) {
+    for (const auto& c : parent.children())
+        if (c->type().name() == type) return c.get();
+    return nullptr;
+}
+
+Clip* Session::childOfType(std::string_view type) const { return childOfType(runtime_->root(), type); }
+
 std::string Session::describe(std::string_view path) const {
     const Clip* c = find(path);
     if (!c) return "no clip";
@@ -102,12 +147,89 @@ std::string Session::field(std::string_view holderField) const {
     return clip("PlayerInfoHolder/" + std::string(holderField)).text();
 }
 
-std::vector<std::string> Session::sounds(std::size_t fromLine) const {
+std::vector<std::string> Session::lines(std::size_t from, std::string_view prefix) const {
     std::vector<std::string> out;
-    const auto& lines = platform_->trace.lines();
-    for (std::size_t i = fromLine; i < lines.size(); ++i) {
-        const std::string& t = lines[i].text;
-        if (t.rfind("sound ", 0) == 0) out.push_back(t.substr(6, t.rfind(' ') - 6));
+    const auto& all = platform_->trace.lines();
+    for (std::size_t i = from; i < all.size(); ++i)
+        if (all[i].text.starts_with(prefix)) out.push_back(all[i].text);
+    return out;
+}
+
+std::vector<std::string> Session::linesAmong(std::size_t from, std::initializer_list<std::string_view> texts) const {
+    std::vector<std::string> out;
+    const auto& all = platform_->trace.lines();
+    for (std::size_t i = from; i < all.size(); ++i)
+        for (std::string_view t : texts)
+            if (all[i].text == t) {
+                out.push_back(all[i].text);
+                break;
+            }
+    return out;
+}
+
+std::vector<std::string> Session::lifeCycleLines(std::size_t from) const {
+    return linesAmong(from, {kStopAll, "keep-awake", "exit"});
+}
+
+std::uint64_t Session::tickOf(std::size_t from, std::string_view prefix) const {
+    const auto& all = platform_->trace.lines();
+    for (std::size_t i = from; i < all.size(); ++i)
+        if (all[i].text.starts_with(prefix)) return all[i].tick;
+    return 0;
+}
+
+std::vector<std::string> Session::sounds(std::size_t from) const {
+    std::vector<std::string> out;
+    for (const Heard& h : heard(from)) out.push_back(h.recording);
+    return out;
+}
+
+std::vector<Heard> Session::heard(std::size_t from) const {
+    std::vector<Heard> out;
+    const auto& all = platform_->trace.lines();
+    for (std::size_t i = from; i < all.size(); ++i)
+        if (all[i].text.starts_with(kSoundPrefix)) out.push_back({all[i].tick, soundName(all[i].text)});
+    return out;
+}
+
+std::vector<Heard> Session::heard(std::size_t from, std::string_view recording) const {
+    std::vector<Heard> out;
+    for (Heard& h : heard(from))
+        if (h.recording == recording) out.push_back(std::move(h));
+    return out;
+}
+
+std::vector<std::string> Session::audioSince(std::size_t from, SoundText text) const {
+    std::vector<std::string> out;
+    const auto& all = platform_->trace.lines();
+    for (std::size_t i = from; i < all.size(); ++i) {
+        const std::string& t = all[i].text;
+        if (t == kStopAll) out.push_back(t);
+        if (t.starts_with(kSoundPrefix)) out.push_back(text == SoundText::Line ? soundLine(t) : soundName(t));
+    }
+    return out;
+}
+
+// A record line reads `record NAME PROPERTY "TEXT"`.
+std::vector<std::string> Session::recordsWritten(std::size_t from) const {
+    std::vector<std::string> out;
+    for (const std::string& t : lines(from, kRecordPrefix)) {
+        const auto nameEnd = t.find(' ', kRecordPrefix.size());
+        const auto quote = t.find('"');
+        out.push_back(t.substr(kRecordPrefix.size(), nameEnd - kRecordPrefix.size()) + "=" +
+                      t.substr(quote + 1, t.size() - quote - 2));
+    }
+    return out;
+}
+
+std::vector<std::string> Session::recordsWritten(std::size_t from, std::string_view property) const {
+    std::vector<std::string> out;
+    const std::string cutAt = " " + std::string(property) + " \"";
+    for (const std::string& t : lines(from, kRecordPrefix)) {
+        const auto cut = t.find(cutAt);
+        if (cut == std::string::npos) continue;
+        out.push_back(t.substr(kRecordPrefix.size(), cut - kRecordPrefix.size()) + "=" +
+                      t.substr(cut + cutAt.size(), t.size() - cut - cutAt.size() - 1));
     }
     return out;
 }

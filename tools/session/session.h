@@ -5,13 +5,31 @@
 #include "engine/runtime.h"
 #include "platform/headless/headless_platform.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace qv {
+
+// A recording started, with the tick it started in.
+struct Heard {
+    std::uint64_t tick;
+    std::string recording;
+    bool operator==(const Heard&) const = default;
+};
+// "recording@tick", as a failing check prints it.
+std::ostream& operator<<(std::ostream& out, const Heard& heard);
+
+// How the audio reader writes a sound start: as its trace line less the volume ("sound NAME"), or as
+// the recording's name alone.
+enum class SoundText { Line, Name };
 
 class Session {
 public:
@@ -28,12 +46,16 @@ public:
     bool started() const { return started_; }
 
     void tick(int n = 1);
+    // Ticks until `done` holds, asking before each tick; false when it still fails after `most` ticks.
+    bool tickUntil(const std::function<bool()>& done, int most);
     // Taps the shown, bound button whose instance name or bound handler name is `name`; false when
     // there is none.
     bool tap(std::string_view name);
     void press(double x, double y);
     void move(double x, double y);
     void release(double x, double y);
+    // A press and release at one stage point, as a finger taps.
+    void touch(double x, double y);
     void key(Key key);
     void activate();
     void deactivate();
@@ -47,12 +69,38 @@ public:
     std::string describe(std::string_view path) const;  // frame, label, playing, visible, x, y, text
     std::string field(std::string_view holderField) const;
     Clip* button(std::string_view name) const;
+    // The centre of a clip's drawn box on the stage; nothing when it draws nothing.
+    static std::optional<Point> centreOf(const Clip& c);
+    // The first child of this clip type, of `parent` or of the root (for unnamed children); or nullptr.
+    static Clip* childOfType(const Clip& parent, std::string_view type);
+    Clip* childOfType(std::string_view type) const;
 
     Runtime& runtime() { return *runtime_; }
     HeadlessPlatform& platform() { return *platform_; }
     Trace& trace() { return platform_->trace; }
-    // Recordings started, in order (optionally only since a trace line index).
-    std::vector<std::string> sounds(std::size_t fromLine = 0) const;
+
+    // Trace readers. A mark is a place in the trace; each reader reads the lines from a mark on, in
+    // the order they were traced.
+    std::size_t mark() const { return platform_->trace.lines().size(); }
+    // The lines that start with `prefix` (every line for ""), without their ticks.
+    std::vector<std::string> lines(std::size_t from = 0, std::string_view prefix = {}) const;
+    // The lines that read exactly one of `texts`.
+    std::vector<std::string> linesAmong(std::size_t from, std::initializer_list<std::string_view> texts) const;
+    // The life-cycle effects: "stop-all", "keep-awake" and "exit".
+    std::vector<std::string> lifeCycleLines(std::size_t from = 0) const;
+    // The tick of the first line that starts with `prefix`, or 0 when there is none.
+    std::uint64_t tickOf(std::size_t from, std::string_view prefix) const;
+    // Recordings started.
+    std::vector<std::string> sounds(std::size_t from = 0) const;
+    // Recordings started with their ticks; all, or only those of one recording.
+    std::vector<Heard> heard(std::size_t from) const;
+    std::vector<Heard> heard(std::size_t from, std::string_view recording) const;
+    // What the audio was asked: each sound start, written as `text` says, and each "stop-all".
+    std::vector<std::string> audioSince(std::size_t from, SoundText text = SoundText::Line) const;
+    // Records written, as "name=text": every one; or only those of `property`, the name then being all
+    // that stands before the property.
+    std::vector<std::string> recordsWritten(std::size_t from) const;
+    std::vector<std::string> recordsWritten(std::size_t from, std::string_view property) const;
 
 private:
     std::unique_ptr<HeadlessPlatform> platform_;
