@@ -66,8 +66,6 @@ void placeSections(ClipType& t) {
 
 Clip& activityOf(const Clip& anyClip) { return anyClip.root().child(kActivityInstance); }
 
-void click(const Clip& anyClip) { anyClip.root().child("myGameSound").gotoAndPlay("Click"); }
-
 void defineActivity(Library& library) {
     ClipType& t = library.define(std::string(kActivityType), kActivityFrames);
     t.drawingSpan(1, kPage1Frame - 1, assets::animalsIntro())

@@ -3,6 +3,7 @@
 
 #include "engine/clip.h"
 #include "engine/clip_type.h"
+#include "sound/requests.h"
 
 #include <string_view>
 
@@ -16,7 +17,6 @@ void defineActivity(Library& library);
 
 // The activity clip on the root, reached from any of its buttons.
 Clip& activityOf(const Clip& anyClip);
-// The "Click" effect, asked of the effects player before most navigation.
-void click(const Clip& anyClip);
+using sound::click;
 
 } // namespace qv::animals

@@ -4,6 +4,7 @@
 #include "shell/main_menu_family.h"
 #include "shell/player_info.h"
 #include "shell/screen_button.h"
+#include "sound/requests.h"
 
 namespace qv::shell {
 
@@ -12,7 +13,7 @@ namespace {
 // "Click" on the effects player, then a save by jump and stop.
 void clickAndSave(Clip& from) {
     Clip& root = from.root();
-    root.child("myGameSound").gotoAndPlay("Click");
+    sound::click(root);
     root.child(kHolderName).child(kSaveControllerName).gotoAndStop(kSaveRequestLabel);
 }
 

@@ -7,6 +7,8 @@
 #include "shell/player_info.h"
 #include "shell/quit_button.h"
 #include "shell/shell_library.h"
+#include "sound/requests.h"
+#include "sound/sound_library.h"
 
 #include <string>
 
@@ -64,7 +66,7 @@ void defineRoot(Library& library) {
 
     // These stand on every frame and keep their state for the whole run, across a restart too.
     root.place({.type = kHolderType, .name = std::string(kHolderName), .first = 1, .last = kRootFrames})
-        .place({.type = kEffectsPlayerType, .name = "myGameSound", .first = 1, .last = kRootFrames})
+        .place({.type = sound::kEffectsPlayerType, .name = std::string(sound::kEffectsPlayer), .first = 1, .last = kRootFrames})
         .place({.type = kRootGuardType, .name = std::string(kGuardName), .first = 1, .last = kRootFrames});
 
     // The opening.

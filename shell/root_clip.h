@@ -16,7 +16,6 @@ inline constexpr int kOpeningLastFrame = 37;
 inline constexpr int kMainMenuFrame = 38;
 inline constexpr std::string_view kMainMenuLabel = "MainMenuGame";
 inline constexpr const char* kTitleType = "MainMenuTITLEFENNOWICK_13";
-inline constexpr const char* kEffectsPlayerType = "_1Master_SoundMovie_4";
 
 struct RootSection {
     std::string_view label;     // on the section's first frame

@@ -7,10 +7,13 @@
 #include "spelling/layout.h"
 #include "spelling/level_table.h"
 #include "spelling/names.h"
+#include "sound/requests.h"
 
 #include <string>
 
 namespace qv::spelling {
+
+using sound::click;
 
 namespace {
 
@@ -25,8 +28,6 @@ constexpr const char* kPencilType = "SpellingLevelChoicePencil";
 constexpr int kLockedRest = 5;
 constexpr int kOpenRest = 6;
 constexpr int kLevelButtonFrames = 10;
-
-void click(const Clip& from) { from.root().child("myGameSound").gotoAndPlay("Click"); }
 
 const std::string& levelStage(const Clip& from) { return shell::holderField(from, kLevelStage).text(); }
 

@@ -9,10 +9,13 @@
 #include "spelling/level_boards.h"
 #include "spelling/names.h"
 #include "spelling/review_table.h"
+#include "sound/requests.h"
 
 #include <string>
 
 namespace qv::spelling {
+
+using sound::click;
 
 namespace {
 
@@ -21,8 +24,6 @@ constexpr const char* kBackFaceType = "SpellingReviewBackFace";
 constexpr const char* kSkipForwardType = "SpellingSkipForwardArrow";
 constexpr const char* kSkipForwardEndType = "SpellingSkipForwardArrowEnd";
 constexpr const char* kSkipRewindType = "SpellingSkipRewindArrow";
-
-void click(const Clip& from) { from.root().child("myGameSound").gotoAndPlay("Click"); }
 
 void definePictureKind(Library& library, const PictureKind& kind) {
     ClipType& t = library.define(std::string(kind.className), kPictureFrames);

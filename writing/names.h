@@ -70,9 +70,7 @@ inline constexpr int kJingleRestFrame = 5;
 inline constexpr int kJingleStartFrame = 6;
 inline constexpr std::string_view kJingleRecording = "CompleteSFX";
 
-// The sounds asked of the effects player.
-inline constexpr std::string_view kEffectsPlayer = "myGameSound";
-inline constexpr std::string_view kClickLabel = "Click";
+// The sound asked of the effects player when an arrow is reached.
 inline constexpr std::string_view kArrowReachedLabel = "newSemiComplete";
 
 // The activity's member of the main-menu button family.

@@ -6,16 +6,17 @@
 #include "shell/screen_button.h"
 #include "writing/names.h"
 #include "writing/tracing_table.h"
+#include "sound/requests.h"
 
 #include <string>
 
 namespace qv::writing {
 
+using sound::click;
+
 namespace {
 
 Clip& screenOf(const Clip& button) { return button.root().child(kScreenInstance); }
-
-void click(const Clip& button) { button.root().child(kEffectsPlayer).gotoAndPlay(kClickLabel); }
 
 // Stops the current item's press listener and hit tester, so nothing of it listens on.
 void disarm(Clip& screen) {

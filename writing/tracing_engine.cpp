@@ -3,6 +3,7 @@
 #include "assets/drawings/writing_tracing.h"
 #include "engine/clip.h"
 #include "writing/names.h"
+#include "sound/requests.h"
 
 namespace qv::writing {
 
@@ -27,7 +28,7 @@ void arrowPressed(Clip& tester, int n) {
     arrow.gotoAndPlay(kArrowReachedFrame);
     arrow.setVisible(false);
     if (hasNext) item.child(arrowInstance(n + 1)).setVisible(true);
-    tester.root().child(kEffectsPlayer).gotoAndPlay(kArrowReachedLabel);
+    sound::askEffect(tester, kArrowReachedLabel);
 }
 
 // Every frame while the test is on: the arrows in turn, each looked at only while it waits, so an

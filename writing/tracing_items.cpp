@@ -6,6 +6,7 @@
 #include "writing/names.h"
 #include "writing/stroke_clips.h"
 #include "writing/tracing_engine.h"
+#include "sound/requests.h"
 
 #include <stdexcept>
 #include <string>
@@ -47,7 +48,7 @@ void jingle(Clip& item) {
 Action named(const TracingKind& kind) {
     return [bank = std::string(kind.bank), label = std::string(kind.nameLabel), steps = namedSteps(kind)](Clip& item) {
         item.stop();
-        item.root().child(kEffectsPlayer).child(bank).gotoAndPlay(label);
+        sound::askBank(item, bank, label);
         setButtons(item, steps);
     };
 }

@@ -11,7 +11,6 @@
 namespace qv::words {
 
 // The banks under the effects player that the cubes ask.
-inline constexpr std::string_view kEffectsPlayer = "myGameSound";
 inline constexpr std::string_view kLetterNameBank = "mySoundsA_Z";
 inline constexpr std::string_view kLetterSoundBank = "SoundsOfA_Z";
 inline constexpr std::string_view kPairSoundBank = "allDoubleSounds";

@@ -4,6 +4,7 @@
 #include "engine/clip.h"
 #include "spelling/words/cube_table.h"
 #include "spelling/words/word_clip.h"
+#include "sound/requests.h"
 
 #include <string>
 
@@ -14,7 +15,7 @@ namespace {
 // A request to a bank under the effects player: the bank plays the label's recording once and
 // comes back to rest by itself. A bank that is not there ends only this action.
 void ask(const Clip& cube, std::string_view bank, std::string_view label) {
-    cube.root().child(kEffectsPlayer).child(bank).gotoAndPlay(label);
+    sound::askBank(cube, bank, label);
 }
 
 // A cube brought on at or after its word's finish frame (a say-word request while cubes were off the

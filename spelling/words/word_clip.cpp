@@ -5,6 +5,7 @@
 #include "spelling/words/cube_table.h"
 #include "spelling/words/word_plan.h"
 #include "spelling/words/words_library.h"
+#include "sound/requests.h"
 
 #include <stdexcept>
 
@@ -34,7 +35,7 @@ void showControls(Clip& c) {
 Action sayWord(std::string_view label) {
     return [label](Clip& c) {
         c.stop();
-        c.root().child(kEffectsPlayer).child(kWordBank).gotoAndPlay(label);
+        sound::askBank(c, kWordBank, label);
         c.nextFrame();
     };
 }
