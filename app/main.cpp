@@ -78,7 +78,7 @@ int run(const std::string& fontFile) {
     // Made last, so it ends first: its clips let go of their web views and sounds before the
     // services they came from.
     qv::Runtime runtime(library, qv::appRootType(), &services);
-    runtime.onSettled([&records] { records.commit(); });
+    runtime.onSettled([&records] { records.commitNewWrites(); });
     qv::MainLoop(window, renderer, runtime, events, network, life).run();
     return 0;
 }

@@ -31,6 +31,9 @@ public:
     virtual std::optional<std::string> get(std::string_view name, std::string_view property) = 0;
     virtual void set(std::string_view name, std::string_view property, std::string_view value) = 0;
     virtual void commit() = 0;
+    // What the runtime calls as every tick or event settles: a commit, except that writes whose commit
+    // just failed wait for the next write, so a failing store neither stalls nor logs every frame.
+    virtual void commitNewWrites() { commit(); }
 };
 
 class Random {

@@ -113,6 +113,7 @@ public:
     std::optional<std::string> get(std::string_view name, std::string_view property) override;
     void set(std::string_view name, std::string_view property, std::string_view value) override;
     void commit() override { inner_.commit(); }
+    void commitNewWrites() override { inner_.commitNewWrites(); }
 
 private:
     Records& inner_;

@@ -42,6 +42,8 @@ struct SqliteRecords::Db {
     sqlite3_stmt* upsert = nullptr;
     // Writes not yet committed; get() sees them first.
     std::map<std::pair<std::string, std::string>, std::string, std::less<>> pending;
+    // The last commit failed and nothing was written since (see commitNewWrites).
+    bool failedSinceLastWrite = false;
 
     ~Db() { close(); }
 
@@ -174,6 +176,7 @@ std::optional<std::string> SqliteRecords::get(std::string_view name, std::string
 void SqliteRecords::set(std::string_view name, std::string_view property, std::string_view value) {
     try {
         db_->pending.insert_or_assign(std::pair{std::string(name), std::string(property)}, std::string(value));
+        db_->failedSinceLastWrite = false;
     } catch (const std::exception& e) {
         log_.line(std::string("records: a write was lost: ") + e.what());
     }
@@ -182,6 +185,7 @@ void SqliteRecords::set(std::string_view name, std::string_view property, std::s
 void SqliteRecords::commit() {
     Db& db = *db_;
     if (db.pending.empty()) return;
+    db.failedSinceLastWrite = true;  // until the transaction below succeeds
     try {
         if (!db.upsert) {
             log_.line("records: " + std::to_string(db.pending.size()) + " writes not saved: no store at " + path_);
@@ -198,6 +202,7 @@ void SqliteRecords::commit() {
         if (ok) ok = db.exec("COMMIT");
         if (ok) {
             db.pending.clear();
+            db.failedSinceLastWrite = false;
             return;
         }
         const std::string why = db.error();
@@ -207,6 +212,10 @@ void SqliteRecords::commit() {
     } catch (const std::exception& e) {
         log_.line(std::string("records: saving failed: ") + e.what());
     }
+}
+
+void SqliteRecords::commitNewWrites() {
+    if (!db_->failedSinceLastWrite) commit();
 }
 
 } // namespace qv

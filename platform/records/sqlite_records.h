@@ -22,6 +22,7 @@ public:
     std::optional<std::string> get(std::string_view name, std::string_view property) override;
     void set(std::string_view name, std::string_view property, std::string_view value) override;
     void commit() override;
+    void commitNewWrites() override;
 
     const std::string& path() const { return path_; }
 

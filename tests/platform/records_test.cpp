@@ -115,6 +115,30 @@ TEST_F(RecordsTest, AFailedCommitLogsOnceAndKeepsTheWritesForTheNextCommit) {
     EXPECT_EQ(reopened.get("b", "gameinfo"), std::optional<std::string>(""));
 }
 
+TEST_F(RecordsTest, WritesWhoseCommitFailedWaitForTheNextWriteWhenTheFrameSettles) {
+    SqliteRecords r(path, log);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    r.set("a", "gameinfo", "1");
+    r.commitNewWrites();
+    ASSERT_EQ(log.lines.size(), 1u);
+    // Frames settle on and on while the lock is held: no new attempt, no new line.
+    for (int frame = 0; frame < 24; ++frame) r.commitNewWrites();
+    EXPECT_EQ(log.lines.size(), 1u);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    r.commitNewWrites();  // still nothing new written
+    EXPECT_EQ(SqliteRecords(path, log).get("a", "gameinfo"), std::nullopt);
+    r.set("b", "gameinfo", "2");
+    r.commitNewWrites();  // a new write: everything kept goes out with it
+    SqliteRecords reopened(path, log);
+    EXPECT_EQ(reopened.get("a", "gameinfo"), std::optional<std::string>("1"));
+    EXPECT_EQ(reopened.get("b", "gameinfo"), std::optional<std::string>("2"));
+    EXPECT_EQ(log.lines.size(), 1u);
+}
+
 // A real store with enough records to span many pages, then cut in half.
 std::string truncatedDatabase(const std::string& scratch) {
     CaptureLog quiet;

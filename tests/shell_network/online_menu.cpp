@@ -17,7 +17,7 @@ OnlineMenu::OnlineMenu(const std::string& makerSite, DesktopNetwork::Timing timi
       services(hp.audio, hp.services().records, hp.random, network, hp.browser, hp.life, hp.log),
       runtime(appLibrary(), appRootType(), &services) {
     services.makerSite = makerSite;
-    runtime.onSettled([this] { services.records.commit(); });
+    runtime.onSettled([this] { services.records.commitNewWrites(); });
 }
 
 void OnlineMenu::startOnMainMenu() {

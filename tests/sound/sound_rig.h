@@ -42,7 +42,7 @@ public:
             .place({"TestCaller_1", "caller", 1, 1});
         rt_ = std::make_unique<Runtime>(lib_, "TestRoot_1", &hp.services());
         hp.trace.setClock([this] { return rt_->ticks(); });
-        rt_->onSettled([this] { hp.services().records.commit(); });
+        rt_->onSettled([this] { hp.services().records.commitNewWrites(); });
         rt_->start();
         // The player and its banks come to rest four frames after they come on.
         tick(4);

@@ -31,7 +31,7 @@ Session::Session(const Library& library, std::string rootType, std::filesystem::
 #ifdef QV_MAKER_SITE
     platform_->services().makerSite = QV_MAKER_SITE;
 #endif
-    runtime_->onSettled([this] { platform_->services().records.commit(); });
+    runtime_->onSettled([this] { platform_->services().records.commitNewWrites(); });
 }
 
 Session::~Session() {
