@@ -4,13 +4,13 @@
 
 namespace qv::shell {
 
-ClipType& defineScreenButton(Library& library, const ScreenButtonSpec& spec) {
-    const std::string face(spec.faceType);
-    if (!library.has(face)) library.define(face, 1).drawingAll(spec.face);
-    ClipType& t = library.define(std::string(spec.className), spec.frames);
-    t.place({.type = face, .name = std::string(spec.inner), .first = spec.faceFrom, .last = spec.faceTo});
-    t.action(spec.bindFrame, [inner = std::string(spec.inner), handler = std::string(spec.handler),
-                              onTap = spec.onTap](Clip& button) {
+ClipType& defineScreenButton(Library& library, const ScreenButtonSpec& definition) {
+    const std::string face(definition.faceType);
+    if (!library.has(face)) library.define(face, 1).drawingAll(definition.face);
+    ClipType& t = library.define(std::string(definition.className), definition.frames);
+    t.place({.type = face, .name = std::string(definition.inner), .first = definition.faceFrom, .last = definition.faceTo});
+    t.action(definition.bindFrame, [inner = std::string(definition.inner), handler = std::string(definition.handler),
+                              onTap = definition.onTap](Clip& button) {
         button.stop();
         button.child(inner).bind(handler, onTap);
     });

@@ -25,6 +25,6 @@ struct ScreenButtonSpec {
 
 // Defines the button's class and, unless the library has it already (a face several buttons share),
 // its face type. Returns the class, for what a button does besides.
-ClipType& defineScreenButton(Library& library, const ScreenButtonSpec& spec);
+ClipType& defineScreenButton(Library& library, const ScreenButtonSpec& definition);
 
 } // namespace qv::shell
