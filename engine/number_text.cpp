@@ -23,14 +23,18 @@ std::optional<double> read(std::string_view text) {
 }
 
 std::string write(double value) {
-    if (value == std::floor(value) && std::fabs(value) < 1e15) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(value));
+    // Plain decimal digits always: no exponent, however large or small, so the text reads back.
+    if (value == 0 || !std::isfinite(value)) return "0";
+    char buf[512];
+    if (value == std::floor(value) && std::fabs(value) < 1e300) {
+        std::snprintf(buf, sizeof buf, "%.0f", value);
         return buf;
     }
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.10g", value);
-    return buf;
+    std::snprintf(buf, sizeof buf, "%.15f", value);
+    std::string out = buf;
+    out.erase(out.find_last_not_of('0') + 1);
+    if (out.back() == '.') out.pop_back();
+    return out == "-0" ? "0" : out;
 }
 
 std::string raised(std::string_view text, double by) {

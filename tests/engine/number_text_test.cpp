@@ -26,6 +26,11 @@ TEST(NumberText, RaisingWritesPlainTextAndLeavesNonNumbersAlone) {
     EXPECT_EQ(numtext::raised("3.0"), "4");
     EXPECT_EQ(numtext::raised("-1"), "0");
     EXPECT_EQ(numtext::write(2.5), "2.5");
+    // Large counters stay plain digits, so they read back and go on rising.
+    EXPECT_EQ(numtext::raised("999999999999999"), "1000000000000000");
+    EXPECT_EQ(numtext::raised("1000000000000000"), "1000000000000001");
+    EXPECT_EQ(numtext::write(-0.0), "0");
+    EXPECT_EQ(numtext::write(0.0000001), "0.0000001");
 }
 
 TEST(NumberText, NotANumberComparesFalseWithEveryNumber) {
