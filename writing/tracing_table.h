@@ -128,7 +128,7 @@ inline constexpr std::array<TracingItem, 61> kTracingItems{{
     {"Writing_UpperCase_X_1006", 'X', 57, "Writing_LetterMovieHighX_1007", 16, 25},
     {"Writing_UpperCase_Y_1008", 'Y', 58, "Writing_LetterMovieHighY_1009", 15, 25},
     {"Writing_UpperCase_Z_1010", 'Z', 59, "Writing_LetterMovieHighZ_1011", 17, 25},
-    {"Writing_1_1012", '1', 62, "Writing_NumberMovie1_1013", 12, 14},
+    {"Writing_1_1012", '1', 62, "Writing_NumberMovie1_1013", 12, 18},
     {"Writing_2_1014", '2', 63, "Writing_NumberMovie2_1015", 18, 20},
     {"Writing_3_1016", '3', 64, "Writing_NumberMovie3_1017", 18, 20},
     {"Writing_4_1018", '4', 65, "Writing_NumberMovie4_1019", 19, 21},
