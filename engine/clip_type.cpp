@@ -138,12 +138,6 @@ const ClipType& Library::type(std::string_view name) const {
     return *it->second;
 }
 
-ClipType& Library::edit(std::string_view name) {
-    auto it = types_.find(name);
-    if (it == types_.end()) throw std::out_of_range("no clip type " + std::string(name));
-    return *it->second;
-}
-
 bool Library::has(std::string_view name) const { return types_.find(name) != types_.end(); }
 
 std::vector<std::string> Library::problems() const {
@@ -162,12 +156,6 @@ std::vector<std::string> Library::problems() const {
             }
         }
     }
-    return out;
-}
-
-std::vector<std::string> Library::typeNames() const {
-    std::vector<std::string> out;
-    for (const auto& [name, type] : types_) out.push_back(name);
     return out;
 }
 

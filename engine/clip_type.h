@@ -89,12 +89,10 @@ class Library {
 public:
     ClipType& define(std::string name, int frames);   // a second definition of one name is an error
     const ClipType& type(std::string_view name) const; // throws std::out_of_range
-    ClipType& edit(std::string_view name);
     bool has(std::string_view name) const;
     // Every placement names a defined type and lies inside its parent's frames; labels are unique.
     // Returns the problems found, one line each; empty when the library is sound.
     std::vector<std::string> problems() const;
-    std::vector<std::string> typeNames() const;
 
 private:
     std::map<std::string, std::unique_ptr<ClipType>, std::less<>> types_;
