@@ -2,8 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
+#include <cerrno>
 #include <ctime>
 #include <filesystem>
+#include <functional>
+#include <sys/stat.h>
 #include <utility>
 
 namespace qv {
@@ -14,15 +18,26 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS records ("
     " name TEXT NOT NULL, property TEXT NOT NULL, value TEXT NOT NULL,"
     " PRIMARY KEY (name, property)) WITHOUT ROWID";
+// The table's columns as `PRAGMA table_info` gives them: name and place in the primary key.
+constexpr const char* kShape = "name:1 property:2 value:0";
 constexpr const char* kSelect = "SELECT value FROM records WHERE name = ?1 AND property = ?2";
+constexpr const char* kSelectAll = "SELECT name, property, value FROM records";
 constexpr const char* kUpsert =
     "INSERT INTO records (name, property, value) VALUES (?1, ?2, ?3)"
     " ON CONFLICT (name, property) DO UPDATE SET value = excluded.value";
+constexpr int kBusyMs = 500;
+
+using RecordMap = std::map<std::pair<std::string, std::string>, std::string, std::less<>>;
 
 // sqlite3_bind_text takes a null pointer as SQL NULL; an empty view must still bind as "".
 int bindText(sqlite3_stmt* stmt, int index, std::string_view text) {
     return sqlite3_bind_text(stmt, index, text.empty() ? "" : text.data(), static_cast<int>(text.size()),
                              SQLITE_TRANSIENT);
+}
+
+std::string columnText(sqlite3_stmt* stmt, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+    return std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, column)));
 }
 
 std::string utcStamp() {
@@ -34,18 +49,64 @@ std::string utcStamp() {
     return buf;
 }
 
-} // namespace
+// Only these say the file itself is bad; every other failure (full, read-only, locked, cannot open,
+// an I/O error) may pass, and the file is kept.
+bool damaging(int code) {
+    code &= 0xff;
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+}
 
-struct SqliteRecords::Db {
+bool heldElsewhere(int code) {
+    code &= 0xff;
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
+// The path as a file: URI.
+std::string uriOf(const std::string& path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out = "file:";
+    for (const unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 0xf];
+        }
+    }
+    return out;
+}
+
+// True when nothing stands at the path, so there are no saved records to lose.
+bool absent(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
+
+// How a connection is opened.
+enum class Way {
+    shared,  // the store's own: read-write, a write-ahead log with shared memory
+    alone,   // read-write with the file locked for this connection alone, so no shared memory is made
+    frozen,  // read-only, as a file nothing can change: all a read-only disk allows
+};
+
+struct Failure {
+    std::string why;
+    bool damage = false;         // the file is not a sound store of records
+    bool heldElsewhere = false;  // another connection has it locked
+};
+
+// A connection and its statements, closed together.
+struct Connection {
     sqlite3* handle = nullptr;
     sqlite3_stmt* select = nullptr;
     sqlite3_stmt* upsert = nullptr;
-    // Writes not yet committed; get() sees them first.
-    std::map<std::pair<std::string, std::string>, std::string, std::less<>> pending;
-    // The last commit failed and nothing was written since (see commitNewWrites).
-    bool failedSinceLastWrite = false;
+    bool hasTable = false;
 
-    ~Db() { close(); }
+    Connection() = default;
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    ~Connection() { close(); }
 
     void close() {
         sqlite3_finalize(select);
@@ -56,113 +117,208 @@ struct SqliteRecords::Db {
     }
 
     std::string error() const { return handle ? sqlite3_errmsg(handle) : "out of memory"; }
+    int code() const { return handle ? sqlite3_errcode(handle) : SQLITE_NOMEM; }
 
     bool exec(const char* sql) { return sqlite3_exec(handle, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
-    // The single text a pragma answers with, or nothing when it fails.
-    std::optional<std::string> pragma(const char* sql) {
+    // Runs `sql`, handing each row to `row`; false when it fails (the error stays on the handle).
+    bool each(const char* sql, const std::function<void(sqlite3_stmt*)>& row) {
         sqlite3_stmt* stmt = nullptr;
-        std::optional<std::string> out;
-        if (sqlite3_prepare_v2(handle, sql, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-            out = text ? text : "";
+        int rc = sqlite3_prepare_v2(handle, sql, -1, &stmt, nullptr);
+        while (rc == SQLITE_OK && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            row(stmt);
+            rc = SQLITE_OK;
         }
         sqlite3_finalize(stmt);
-        return out;
+        return rc == SQLITE_DONE;
     }
 
-    struct Failure {
-        std::string why;
-        bool damage = true; // false: the file may be sound but is held by another program
-    };
-
-    // Opens and checks the file; on failure says why, with the handle closed again.
-    std::optional<Failure> open(const std::string& path) {
-        std::optional<Failure> failure;
-        const auto fail = [&](std::string why) {
-            const int code = handle ? sqlite3_errcode(handle) & 0xff : SQLITE_NOMEM;
-            failure = Failure{std::move(why) + ": " + error(), code != SQLITE_BUSY && code != SQLITE_LOCKED};
-        };
-        if (sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-            SQLITE_OK) {
-            fail("cannot open");
-        } else {
-            sqlite3_busy_timeout(handle, 500);
-            if (const auto check = pragma("PRAGMA quick_check"); !check) {
-                fail("cannot read");
-            } else if (*check != "ok") {
-                failure = Failure{"check failed: " + *check};
-            } else {
-                // A file system without shared memory keeps the rollback journal; synchronous=FULL
-                // still makes each commit durable there.
-                pragma("PRAGMA journal_mode=WAL");
-                if (!exec("PRAGMA synchronous=FULL") || !exec(kSchema))
-                    fail("cannot set up the table");
-                else if (sqlite3_prepare_v2(handle, kSelect, -1, &select, nullptr) != SQLITE_OK ||
-                         sqlite3_prepare_v2(handle, kUpsert, -1, &upsert, nullptr) != SQLITE_OK)
-                    fail("cannot prepare");
-            }
-        }
+    // Opens the file and checks it is a sound store; on failure says why, with the handle closed.
+    std::optional<Failure> open(const std::string& path, Way way, int busyMs) {
+        auto failure = check(path, way, busyMs);
         if (failure) close();
         return failure;
     }
+
+    std::optional<Failure> check(const std::string& path, Way way, int busyMs) {
+        const auto fail = [&](const std::string& what) {
+            return Failure{what + ": " + error(), damaging(code()), heldElsewhere(code())};
+        };
+        const int flags = way == Way::frozen ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI
+                          : way == Way::alone ? SQLITE_OPEN_READWRITE
+                                              : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        const std::string name = way == Way::frozen ? uriOf(path) + "?immutable=1" : path;
+        if (sqlite3_open_v2(name.c_str(), &handle, flags, nullptr) != SQLITE_OK) return fail("cannot open");
+        sqlite3_busy_timeout(handle, busyMs);
+        if (way == Way::alone && !exec("PRAGMA locking_mode=EXCLUSIVE")) return fail("cannot lock");
+
+        std::string verdict;
+        if (!each("PRAGMA quick_check", [&](sqlite3_stmt* s) { if (verdict.empty()) verdict = columnText(s, 0); }))
+            return fail("cannot read");
+        if (verdict != "ok") return Failure{"check failed: " + verdict, true};
+
+        // Before anything is written to it: a file of other tables, or a records table of another
+        // shape, is some other program's.
+        std::string shape;
+        int tables = 0;
+        if (!each("PRAGMA table_info(records)",
+                  [&](sqlite3_stmt* s) {
+                      shape += (shape.empty() ? "" : " ") + columnText(s, 1) + ":" + columnText(s, 5);
+                  }) ||
+            !each("SELECT count(*) FROM sqlite_schema", [&](sqlite3_stmt* s) { tables = sqlite3_column_int(s, 0); }))
+            return fail("cannot read");
+        hasTable = !shape.empty();
+        if (!hasTable && tables > 0) return Failure{"it holds no records table", true};
+        if (hasTable && shape != kShape) return Failure{"its records table has another shape (" + shape + ")", true};
+        if (way != Way::shared) return std::nullopt;
+
+        if (sqlite3_db_readonly(handle, "main") == 1) return Failure{"it can only be read"};
+        // A file system without shared memory keeps the rollback journal; synchronous=FULL still
+        // makes each commit durable there.
+        each("PRAGMA journal_mode=WAL", [](sqlite3_stmt*) {});
+        if (!exec("PRAGMA synchronous=FULL") || !exec(kSchema)) return fail("cannot set up the table");
+        hasTable = true;
+        if (sqlite3_prepare_v2(handle, kSelect, -1, &select, nullptr) != SQLITE_OK ||
+            sqlite3_prepare_v2(handle, kUpsert, -1, &upsert, nullptr) != SQLITE_OK)
+            return fail("cannot prepare");
+        return std::nullopt;
+    }
+
+    // Every record, when they can all be read.
+    std::optional<RecordMap> readAll() {
+        RecordMap out;
+        if (!hasTable) return out;
+        const bool read = each(kSelectAll, [&](sqlite3_stmt* s) {
+            out.insert_or_assign(std::pair{columnText(s, 0), columnText(s, 1)}, columnText(s, 2));
+        });
+        if (!read) return std::nullopt;
+        return out;
+    }
+};
+
+} // namespace
+
+struct SqliteRecords::Db {
+    Connection file;  // no handle while the run keeps its records in memory
+    // Writes not yet in the file; get() sees them first.
+    RecordMap pending;
+    // In memory: what the file held when the run began, so far as it could be read.
+    RecordMap held;
+    // In memory: `held` is all the file holds, so saving this run's writes into it loses nothing.
+    bool heldIsAll = true;
+    // The file holds records this run never read: its writes are not saved over them.
+    bool gaveUp = false;
+    // The last commit failed and nothing was written since (see commitNewWrites).
+    bool failedSinceLastWrite = false;
+    // A failed save was logged, and no save has worked since.
+    bool saveFailing = false;
 };
 
 SqliteRecords::SqliteRecords(std::string path, Log& log)
     : path_(std::move(path)), log_(log), db_(std::make_unique<Db>()) {
+    makeFolder();
+    const auto failure = db_->file.open(path_, Way::shared, kBusyMs);
+    if (!failure) return;
+    if (failure->damage) moveAside(failure->why);
+    else keepInMemory(failure->why, failure->heldElsewhere);
+}
+
+SqliteRecords::~SqliteRecords() = default;
+
+void SqliteRecords::makeFolder() {
+    std::error_code ec;
+    const std::filesystem::path file(path_);
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+}
+
+void SqliteRecords::moveAside(const std::string& why) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    const fs::path file(path_);
-    if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
-
-    const auto failure = db_->open(path_);
-    if (!failure) return;
-    if (!failure->damage) {
-        log_.line("records: " + path_ + " is in use elsewhere (" + failure->why + "); records are kept in memory only");
-        return;
-    }
-
-    // Move the file aside with its log and index, so a stale log is never replayed into the new store.
+    // Moved with its log and index, so a stale log is never replayed into the new store.
     const std::string aside = path_ + ".damaged-" + utcStamp();
     std::string target = aside;
     for (int n = 2; fs::exists(target, ec) && n < 100; ++n) target = aside + "-" + std::to_string(n);
-    fs::rename(file, target, ec);
+    fs::rename(path_, target, ec);
     if (ec) {
-        log_.line("records: " + path_ + " is unusable (" + failure->why + ") and could not be moved aside (" +
-                  ec.message() + "); records are kept in memory only");
+        db_->heldIsAll = false;
+        log_.line("records: " + path_ + " is unusable (" + why + ") and could not be moved aside (" + ec.message() +
+                  "); this run keeps its records in memory");
         return;
     }
     for (const char* suffix : {"-wal", "-shm", "-journal"}) {
         std::error_code ignored;
         if (fs::exists(path_ + suffix, ignored)) fs::rename(path_ + suffix, target + suffix, ignored);
     }
-    if (const auto again = db_->open(path_)) {
-        log_.line("records: " + path_ + " was damaged (" + failure->why + "), moved to " + target +
-                  "; a new store could not be made (" + again->why + "); records are kept in memory only");
+    if (const auto again = db_->file.open(path_, Way::shared, kBusyMs)) {
+        log_.line("records: " + path_ + " was damaged (" + why + "), moved to " + target +
+                  "; a new store could not be made (" + again->why + "); this run keeps its records in memory");
         return;
     }
-    log_.line("records: " + path_ + " was damaged (" + failure->why + "), moved to " + target + "; starting empty");
+    log_.line("records: " + path_ + " was damaged (" + why + "), moved to " + target + "; starting empty");
 }
 
-SqliteRecords::~SqliteRecords() = default;
+void SqliteRecords::keepInMemory(const std::string& why, bool heldElsewhere) {
+    Db& db = *db_;
+    // What the file holds is read without the shared memory a full disk cannot make, else as a file
+    // that cannot change, as on a read-only disk. A file another program has locked may be half
+    // written, so it is not read around the lock.
+    bool read = false;
+    for (const Way way : {Way::alone, Way::frozen}) {
+        if (read || heldElsewhere) break;
+        Connection reader;
+        if (reader.open(path_, way, kBusyMs)) continue;
+        if (auto all = reader.readAll()) {
+            db.held = std::move(*all);
+            read = true;
+        }
+    }
+    db.heldIsAll = read || absent(path_);
+    log_.line("records: " + path_ + " cannot be used (" + why + "); the file is left untouched and this run keeps " +
+              "its records in memory, " +
+              (db.heldIsAll ? "saving them when it can" : "without saving them over the ones it could not read"));
+}
+
+bool SqliteRecords::reopen() {
+    Db& db = *db_;
+    if (db.gaveUp) return false;
+    makeFolder();
+    // No wait for a lock here: this runs while a frame settles.
+    if (db.file.open(path_, Way::shared, 0)) return false;
+    sqlite3_busy_timeout(db.file.handle, kBusyMs);
+    if (!db.heldIsAll) {
+        bool any = false;
+        db.file.each("SELECT 1 FROM records LIMIT 1", [&](sqlite3_stmt*) { any = true; });
+        if (any) {
+            db.file.close();
+            db.gaveUp = true;
+            log_.line("records: " + path_ + " can be used again, but it holds records this run could not read; " +
+                      "they are kept, and this run's records are not saved");
+            return false;
+        }
+    }
+    db.held.clear();
+    log_.line("records: " + path_ + " can be used again; this run's records are saved to it");
+    return true;
+}
 
 std::optional<std::string> SqliteRecords::get(std::string_view name, std::string_view property) {
     try {
-        if (auto it = db_->pending.find(std::pair{std::string(name), std::string(property)});
-            it != db_->pending.end())
-            return it->second;
-        sqlite3_stmt* stmt = db_->select;
-        if (!stmt) return std::nullopt;
+        const std::pair key{std::string(name), std::string(property)};
+        if (auto it = db_->pending.find(key); it != db_->pending.end()) return it->second;
+        sqlite3_stmt* stmt = db_->file.select;
+        if (!stmt) {
+            if (auto it = db_->held.find(key); it != db_->held.end()) return it->second;
+            return std::nullopt;
+        }
         std::optional<std::string> out;
         int rc = bindText(stmt, 1, name);
         if (rc == SQLITE_OK) rc = bindText(stmt, 2, property);
         if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
         if (rc == SQLITE_ROW && sqlite3_column_type(stmt, 0) != SQLITE_NULL) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-            out = std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, 0)));
+            out = columnText(stmt, 0);
         } else if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
             log_.line("records: reading " + std::string(name) + " " + std::string(property) + " from " + path_ +
-                      " failed (" + db_->error() + ")");
+                      " failed (" + db_->file.error() + ")");
         }
         sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);
@@ -187,28 +343,30 @@ void SqliteRecords::commit() {
     if (db.pending.empty()) return;
     db.failedSinceLastWrite = true;  // until the transaction below succeeds
     try {
-        if (!db.upsert) {
-            log_.line("records: " + std::to_string(db.pending.size()) + " writes not saved: no store at " + path_);
-            return;
-        }
-        bool ok = db.exec("BEGIN IMMEDIATE");
+        // In memory since the run began: quietly, until the file can be used again.
+        if (!db.file.upsert && !reopen()) return;
+        bool ok = db.file.exec("BEGIN IMMEDIATE");
         for (auto it = db.pending.begin(); ok && it != db.pending.end(); ++it) {
-            sqlite3_stmt* stmt = db.upsert;
+            sqlite3_stmt* stmt = db.file.upsert;
             ok = bindText(stmt, 1, it->first.first) == SQLITE_OK && bindText(stmt, 2, it->first.second) == SQLITE_OK &&
                  bindText(stmt, 3, it->second) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_DONE;
             sqlite3_reset(stmt);
             sqlite3_clear_bindings(stmt);
         }
-        if (ok) ok = db.exec("COMMIT");
+        if (ok) ok = db.file.exec("COMMIT");
         if (ok) {
             db.pending.clear();
             db.failedSinceLastWrite = false;
+            db.saveFailing = false;
             return;
         }
-        const std::string why = db.error();
-        if (!sqlite3_get_autocommit(db.handle)) db.exec("ROLLBACK");
-        log_.line("records: saving " + std::to_string(db.pending.size()) + " writes to " + path_ + " failed (" + why +
-                  "); they are kept for the next save");
+        const std::string why = db.file.error();
+        if (!sqlite3_get_autocommit(db.file.handle)) db.file.exec("ROLLBACK");
+        // One line for a run of failures, not one for each save in it.
+        if (!db.saveFailing)
+            log_.line("records: saving " + std::to_string(db.pending.size()) + " writes to " + path_ + " failed (" +
+                      why + "); they are kept for the next save");
+        db.saveFailing = true;
     } catch (const std::exception& e) {
         log_.line(std::string("records: saving failed: ") + e.what());
     }

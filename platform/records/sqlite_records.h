@@ -1,8 +1,13 @@
 #pragma once
 // The records store on SQLite: one table of (name, property, value). Writes are buffered and committed
-// together by commit(), in one transaction, durable when commit() returns. A file that is not a
-// database, or is damaged, is moved aside (its name plus ".damaged-" and a time), one line is logged,
-// and the store starts empty.
+// together by commit(), in one transaction, durable when commit() returns.
+//
+// A file that is not a database, fails its check, or has no records table of this shape is damaged:
+// it is moved aside (its name plus ".damaged-" and a time), one line is logged, and the store starts
+// empty. Any other failure to open or read it (a full or read-only disk, a lock held elsewhere, a
+// file that cannot be opened) leaves the file untouched: one line is logged and the run keeps its
+// records in memory, starting from what the file holds when that can be read, and saves them into
+// the file once it can be used again (never over saved records it could not read).
 
 #include "platform/services.h"
 
@@ -28,6 +33,12 @@ public:
 
 private:
     struct Db;
+    void makeFolder();
+    void moveAside(const std::string& why);
+    void keepInMemory(const std::string& why, bool heldElsewhere);
+    // The file, opened again for the run's records kept in memory; false while it cannot be.
+    bool reopen();
+
     std::string path_;
     Log& log_;
     std::unique_ptr<Db> db_;

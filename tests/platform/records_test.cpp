@@ -1,11 +1,15 @@
 #include "platform/records/sqlite_records.h"
 #include "tests/platform/capture_log.h"
+#include "tests/platform/faulty_vfs.h"
+#include "tests/platform/small_disk.h"
 #include "tests/platform/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <random>
 #include <regex>
 
@@ -139,16 +143,18 @@ TEST_F(RecordsTest, WritesWhoseCommitFailedWaitForTheNextWriteWhenTheFrameSettle
     EXPECT_EQ(log.lines.size(), 1u);
 }
 
-// A real store with enough records to span many pages, then cut in half.
-std::string truncatedDatabase(const std::string& scratch) {
+constexpr int kPadding = 2000;  // enough records to span many pages
+
+// A real store holding a saved level and enough other records to span many pages.
+std::string realStore(const std::string& file) {
     CaptureLog quiet;
     {
-        SqliteRecords r(scratch, quiet);
-        for (int i = 0; i < 2000; ++i) r.set("record" + std::to_string(i), "gameinfo", std::string(100, 'v'));
+        SqliteRecords r(file, quiet);
+        r.set("mySavedlevel", "gameinfo", "7");
+        for (int i = 0; i < kPadding; ++i) r.set("record" + std::to_string(i), "gameinfo", std::string(100, 'v'));
         r.commit();
     }
-    const std::string whole = readFile(scratch);
-    return whole.substr(0, whole.size() / 2);
+    return readFile(file);
 }
 
 std::string randomBytes(std::size_t n) {
@@ -158,41 +164,249 @@ std::string randomBytes(std::size_t n) {
     return out;
 }
 
-TEST_F(RecordsTest, ADamagedFileIsMovedAsideWithOneLogLineAndTheStoreStartsEmpty) {
+void exec(const std::string& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+// Whatever a case holds while the store opens (a lock, a fault); let go of when the case ends.
+using Held = std::shared_ptr<void>;
+
+// Another connection with the file locked for itself alone, readers too.
+Held exclusiveLock(const std::string& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    EXPECT_EQ(sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;"
+                               " UPDATE records SET value = value WHERE name = 'mySavedlevel'",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(db);
+    return Held(db, [](void* p) { sqlite3_close(static_cast<sqlite3*>(p)); });
+}
+
+Held vfsFault(FaultyVfs::Fault fault) {
+    auto vfs = std::make_shared<FaultyVfs>();
+    vfs->set(fault);
+    return vfs;
+}
+
+TEST_F(RecordsTest, OnlyADamagedFileIsMovedAsideAndEveryOtherFaultKeepsItAndRunsInMemory) {
     struct Case {
         const char* what;
-        std::string bytes;
+        // Makes the file (or what stands at its path); gives what is held while the store opens.
+        std::function<Held(const std::string& file)> make;
+        bool movedAside;
+        bool oldRecordsSeen;  // the store, kept, still reads the level the file holds
+        const char* logSays;
+    };
+    const auto bytes = [](std::string content) {
+        return [content](const std::string& file) {
+            writeFile(file, content);
+            return Held();
+        };
     };
     const std::vector<Case> cases = {
-        {"random bytes", randomBytes(8192)},
-        {"a truncated database", truncatedDatabase(temp.file("scratch.sqlite"))},
-        {"zeros", std::string(4096, '\0')},
-        {"a text file", "mySavedlevel=4\nmySavedZone=2\n"},
+        {"random bytes", bytes(randomBytes(8192)), true, false, "damaged"},
+        {"a truncated database",
+         [](const std::string& file) {
+             const std::string whole = realStore(file);
+             writeFile(file, whole.substr(0, whole.size() / 2));
+             return Held();
+         },
+         true, false, "damaged"},
+        {"zeros", bytes(std::string(4096, '\0')), true, false, "damaged"},
+        {"a text file", bytes("mySavedlevel=4\nmySavedZone=2\n"), true, false, "damaged"},
+        {"a real store with one page overwritten",
+         [](const std::string& file) {
+             std::string whole = realStore(file);
+             constexpr std::size_t kPage = 4096;
+             whole.replace(5 * kPage, kPage, randomBytes(kPage));
+             writeFile(file, whole);
+             return Held();
+         },
+         true, false, "damaged"},
+        {"a records table of another shape",
+         [](const std::string& file) {
+             exec(file, "CREATE TABLE records (name TEXT, value TEXT); INSERT INTO records VALUES ('mySavedlevel', '7')");
+             return Held();
+         },
+         true, false, "damaged"},
+        {"a store another connection holds for itself",
+         [](const std::string& file) {
+             realStore(file);
+             return exclusiveLock(file);
+         },
+         false, false, "in memory"},
+        {"a store on a full disk",
+         [](const std::string& file) {
+             realStore(file);
+             return vfsFault(FaultyVfs::Fault::full);
+         },
+         false, true, "in memory"},
+        {"a store on a read-only disk",
+         [](const std::string& file) {
+             realStore(file);
+             return vfsFault(FaultyVfs::Fault::readOnly);
+         },
+         false, true, "in memory"},
+        {"a store in a file it may not write",
+         [](const std::string& file) {
+             realStore(file);
+             return vfsFault(FaultyVfs::Fault::readOnlyFile);
+         },
+         false, true, "in memory"},
+        {"a folder where the file should be",
+         [](const std::string& file) {
+             fs::create_directory(file);
+             return Held();
+         },
+         false, false, "in memory"},
     };
     const std::regex asideName(R"(records\.sqlite\.damaged-\d{8}T\d{6}Z(-\d+)?)");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TempFolder folder;
         const std::string file = folder.file("records.sqlite");
-        writeFile(file, c.bytes);
+        Held held = c.make(file);
+        const std::string before = fs::is_regular_file(file) ? readFile(file) : "";
         CaptureLog caught;
         {
             SqliteRecords r(file, caught);
-            ASSERT_EQ(caught.lines.size(), 1u);
+            ASSERT_EQ(caught.lines.size(), 1u) << ::testing::PrintToString(caught.lines);
+            EXPECT_NE(caught.lines[0].find(c.logSays), std::string::npos) << caught.lines[0];
+            EXPECT_NE(caught.lines[0].find(file), std::string::npos) << caught.lines[0];
             const auto aside = damagedBeside(file);
-            ASSERT_EQ(aside.size(), 1u);
-            EXPECT_TRUE(std::regex_match(aside[0].filename().string(), asideName)) << aside[0];
-            EXPECT_EQ(readFile(aside[0]), c.bytes) << "moved aside as it was";
-            EXPECT_NE(caught.lines[0].find(aside[0].string()), std::string::npos) << caught.lines[0];
-
-            EXPECT_EQ(r.get("record1", "gameinfo"), std::nullopt);
-            r.set("mySavedlevel", "gameinfo", "2");
+            if (c.movedAside) {
+                ASSERT_EQ(aside.size(), 1u);
+                EXPECT_TRUE(std::regex_match(aside[0].filename().string(), asideName)) << aside[0];
+                EXPECT_TRUE(readFile(aside[0]) == before) << "moved aside as it was";
+                EXPECT_NE(caught.lines[0].find(aside[0].string()), std::string::npos) << caught.lines[0];
+            } else {
+                EXPECT_TRUE(aside.empty());
+            }
+            EXPECT_EQ(r.get("mySavedlevel", "gameinfo"),
+                      c.oldRecordsSeen ? std::optional<std::string>("7") : std::nullopt);
+            // Usable either way: what is written is read back in this run.
+            r.set("mySavedZone", "gameinfo", "2");
             r.commit();
+            EXPECT_EQ(r.get("mySavedZone", "gameinfo"), std::optional<std::string>("2"));
+            EXPECT_EQ(caught.lines.size(), 1u) << caught.lines.back();
+            if (!c.movedAside && fs::is_regular_file(file)) {
+                EXPECT_TRUE(readFile(file) == before) << "left untouched";
+            }
         }
-        SqliteRecords again(file, caught);
-        EXPECT_EQ(again.get("mySavedlevel", "gameinfo"), std::optional<std::string>("2"));
-        EXPECT_EQ(caught.lines.size(), 1u) << "the new store is sound";
+        held.reset();
+        if (c.movedAside) {
+            SqliteRecords again(file, caught);
+            EXPECT_EQ(again.get("mySavedZone", "gameinfo"), std::optional<std::string>("2")) << "a fresh store";
+            EXPECT_EQ(caught.lines.size(), 1u) << "the new store is sound";
+        }
     }
+}
+
+// A store that cannot be used when the run begins: its records are read and kept in memory, and what
+// the run writes reaches the file once the fault is gone; nothing goes back.
+void faultAtStartThenLifted(const std::string& file, const std::function<void()>& fault,
+                            const std::function<void()>& lift) {
+    realStore(file);
+    fault();
+    CaptureLog log;
+    {
+        SqliteRecords r(file, log);
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].find("in memory"), std::string::npos) << log.lines[0];
+        EXPECT_TRUE(damagedBeside(file).empty());
+        EXPECT_EQ(r.get("mySavedlevel", "gameinfo"), std::optional<std::string>("7"));
+        EXPECT_EQ(r.get("record3", "gameinfo"), std::optional<std::string>(std::string(100, 'v')));
+
+        r.set("mySavedlevel", "gameinfo", "8");
+        r.commitNewWrites();
+        EXPECT_EQ(r.get("mySavedlevel", "gameinfo"), std::optional<std::string>("8"));
+        EXPECT_EQ(log.lines.size(), 1u) << "no line for each save that cannot be made";
+        lift();
+        r.set("mySavedZone", "gameinfo", "2");
+        r.commitNewWrites();
+        ASSERT_EQ(log.lines.size(), 2u);
+        EXPECT_NE(log.lines[1].find("used again"), std::string::npos) << log.lines[1];
+        r.set("mySavedlevel", "gameinfo", "9");
+        r.commitNewWrites();
+    }
+    SqliteRecords again(file, log);
+    EXPECT_EQ(again.get("mySavedlevel", "gameinfo"), std::optional<std::string>("9"));
+    EXPECT_EQ(again.get("mySavedZone", "gameinfo"), std::optional<std::string>("2"));
+    EXPECT_EQ(again.get("record3", "gameinfo"), std::optional<std::string>(std::string(100, 'v'))) << "the old records stay";
+    EXPECT_EQ(log.lines.size(), 2u);
+}
+
+TEST_F(RecordsTest, AFullOrReadOnlyDiskAtStartKeepsTheRecordsAndSavesThemWhenItCan) {
+    for (const auto fault : {FaultyVfs::Fault::full, FaultyVfs::Fault::readOnly, FaultyVfs::Fault::readOnlyFile}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        TempFolder folder;
+        FaultyVfs vfs;
+        faultAtStartThenLifted(folder.file("records.sqlite"), [&] { vfs.set(fault); }, [&] { vfs.set(FaultyVfs::Fault::none); });
+    }
+}
+
+TEST_F(RecordsTest, ARealFullDiskAtStartKeepsTheRecordsAndSavesThemOnceThereIsRoom) {
+    SmallDisk disk(2 << 20);
+    if (!disk.mounted()) GTEST_SKIP() << disk.problem();
+    faultAtStartThenLifted(disk.file("records.sqlite"), [&] { disk.fill(); }, [&] { disk.makeRoom(); });
+}
+
+TEST_F(RecordsTest, ARealReadOnlyDiskAtStartKeepsTheRecordsAndSavesThemOnceItIsWritable) {
+    SmallDisk disk(2 << 20);
+    if (!disk.mounted()) GTEST_SKIP() << disk.problem();
+    faultAtStartThenLifted(disk.file("records.sqlite"), [&] { disk.readOnly(true); }, [&] { disk.readOnly(false); });
+}
+
+TEST_F(RecordsTest, ADiskThatFillsDuringTheRunLogsOnceAndSavesOnceThereIsRoomAgain) {
+    SmallDisk disk(1 << 20);
+    if (!disk.mounted()) GTEST_SKIP() << disk.problem();
+    const std::string file = disk.file("records.sqlite");
+    {
+        SqliteRecords r(file, log);
+        r.set("mySavedlevel", "gameinfo", "1");
+        r.commit();
+        disk.fill();
+        // Each save writes more than the last, so none can find room in pages already there.
+        for (int level = 2; level <= 5; ++level) {
+            r.set("mySavedlevel", "gameinfo", std::to_string(level));
+            r.set("padding" + std::to_string(level), "gameinfo", std::string(20000, 'p'));
+            r.commitNewWrites();
+        }
+        ASSERT_EQ(log.lines.size(), 1u) << "one line for the whole run of failed saves";
+        EXPECT_NE(log.lines[0].find("kept for the next save"), std::string::npos) << log.lines[0];
+        disk.makeRoom();
+        r.set("mySavedZone", "gameinfo", "3");
+        r.commitNewWrites();
+    }
+    SqliteRecords again(file, log);
+    EXPECT_EQ(again.get("mySavedlevel", "gameinfo"), std::optional<std::string>("5"));
+    EXPECT_EQ(again.get("mySavedZone", "gameinfo"), std::optional<std::string>("3"));
+    EXPECT_EQ(log.lines.size(), 1u);
+}
+
+// A lock held elsewhere when the run begins: nothing could be read, so the run's writes, made from
+// the first values, must not land over the saved ones when the lock goes.
+TEST_F(RecordsTest, ALockAtStartNeverLetsTheRunWriteOverRecordsItCouldNotRead) {
+    const std::string before = realStore(path);
+    Held lock = exclusiveLock(path);
+    {
+        SqliteRecords r(path, log);
+        EXPECT_EQ(r.get("mySavedlevel", "gameinfo"), std::nullopt);
+        lock.reset();
+        r.set("mySavedlevel", "gameinfo", "1");
+        r.commit();
+        EXPECT_EQ(r.get("mySavedlevel", "gameinfo"), std::optional<std::string>("1"));
+        ASSERT_EQ(log.lines.size(), 2u);
+        EXPECT_NE(log.lines[1].find("not saved"), std::string::npos) << log.lines[1];
+        r.set("mySavedlevel", "gameinfo", "2");
+        r.commit();
+        EXPECT_EQ(log.lines.size(), 2u);
+    }
+    EXPECT_EQ(SqliteRecords(path, log).get("mySavedlevel", "gameinfo"), std::optional<std::string>("7"));
 }
 
 TEST_F(RecordsTest, DamageTwiceInOneSecondKeepsBothFilesAside) {
