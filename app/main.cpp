@@ -9,7 +9,7 @@
 #include "app/desktop/text_painter.h"
 #include "app/desktop/window.h"
 #include "engine/runtime.h"
-#include "platform/desktop/data_folder.h"
+#include "platform/desktop/data_folder_claim.h"
 #include "platform/desktop/desktop_browser.h"
 #include "platform/desktop/desktop_life_cycle.h"
 #include "platform/desktop/desktop_network.h"
@@ -56,15 +56,22 @@ int run(const std::string& fontFile) {
         for (const auto& p : problems) std::fprintf(stderr, "Quorvelle: %s\n", p.c_str());
         return 1;
     }
+    // Before any window: a second copy on the same data folder only says so.
+    const auto claim = qv::claimDataFolder();
+    if (claim.anotherCopyOwnsIt()) {
+        qv::tellAnotherCopyIsOpen(claim.message());
+        return 1;
+    }
 
     SdlVideo video;
     qv::StderrLog log;
+    if (!claim.message().empty()) log.line(claim.message());
     qv::DesktopLifeCycle life;
     qv::ClockRandom random;
     qv::EventQueue events;
     qv::DesktopNetwork network(events);
     qv::DesktopBrowser browser(log);
-    qv::SqliteRecords records((qv::dataFolder() / "records.sqlite").string(), log);
+    qv::SqliteRecords records(claim.recordsPath(), log);
     qv::SdlAudio audio([](std::string_view name) { return qv::assets::recordingPath(name); });
     // Without a sound device the app still runs, silent.
     if (!audio.opened()) std::fprintf(stderr, "Quorvelle: no sound: %s\n", audio.openError().c_str());

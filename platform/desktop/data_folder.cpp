@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <pwd.h>
-#include <stdexcept>
 #include <unistd.h>
 
 namespace qv {
@@ -27,13 +26,8 @@ std::optional<std::filesystem::path> dataFolderFor(const char* xdgDataHome, cons
     return std::nullopt;
 }
 
-std::filesystem::path dataFolder() {
-    const auto folder = dataFolderFor(std::getenv("XDG_DATA_HOME"), homeOfUser());
-    if (!folder) throw std::runtime_error("no home folder to keep the app's data in");
-    std::error_code error;
-    std::filesystem::create_directories(*folder, error);
-    if (error) throw std::runtime_error("cannot make " + folder->string() + ": " + error.message());
-    return *folder;
+std::optional<std::filesystem::path> dataFolderOfUser() {
+    return dataFolderFor(std::getenv("XDG_DATA_HOME"), homeOfUser());
 }
 
 } // namespace qv

@@ -10,8 +10,8 @@ namespace qv {
 // XDG_DATA_HOME is ignored, as the XDG rules ask.
 std::optional<std::filesystem::path> dataFolderFor(const char* xdgDataHome, const char* home);
 
-// The folder for this user, made (with its parents) when missing. Throws std::runtime_error when
-// there is no home to put it in or it cannot be made.
-std::filesystem::path dataFolder();
+// The folder for this user (from the environment, else the user's home), not yet made; nothing when
+// there is no home to put it in. data_folder_claim.h makes and claims it.
+std::optional<std::filesystem::path> dataFolderOfUser();
 
 } // namespace qv

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -23,21 +22,6 @@ TEST(DataFolderTest, TheXdgDataHomeWinsThenTheHomeFolder) {
     EXPECT_EQ(dataFolderFor("relative/data", "/home/kid"), std::filesystem::path("/home/kid/.local/share/quorvelle"));
     EXPECT_FALSE(dataFolderFor(nullptr, nullptr));
     EXPECT_FALSE(dataFolderFor("relative", "also/relative"));
-}
-
-TEST(DataFolderTest, TheFolderIsMadeWithItsParentsWhenMissing) {
-    std::string base = (std::filesystem::temp_directory_path() / "quorvelle-data-XXXXXX").string();
-    ASSERT_TRUE(mkdtemp(base.data()));
-    const std::filesystem::path xdg = std::filesystem::path(base) / "deep" / "share";
-    const char* before = std::getenv("XDG_DATA_HOME");
-    const std::string saved = before ? before : "";
-    setenv("XDG_DATA_HOME", xdg.c_str(), 1);
-    const std::filesystem::path made = dataFolder();
-    if (before) setenv("XDG_DATA_HOME", saved.c_str(), 1);
-    else unsetenv("XDG_DATA_HOME");
-    EXPECT_EQ(made, xdg / "quorvelle");
-    EXPECT_TRUE(std::filesystem::is_directory(made));
-    std::filesystem::remove_all(base);
 }
 
 TEST(DesktopLifeCycleTest, ReportsArmOnlyOnArmBuildsAndExitOnlyAsksTheLoopToEnd) {

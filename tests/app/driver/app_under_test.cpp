@@ -52,8 +52,11 @@ void AppUnderTest::startDisplay() {
     screen_ = std::make_unique<XScreen>(xvfb_->display());
 }
 
-void AppUnderTest::start() {
-    startDisplay();
+void AppUnderTest::setEnvironment(const std::string& name, const std::string& value) {
+    overrides_.emplace_back(name, value);
+}
+
+std::vector<std::string> AppUnderTest::environment() const {
     std::vector<std::string> env{
         "DISPLAY=" + xvfb_->display(),
         "SDL_AUDIODRIVER=dummy",
@@ -71,7 +74,21 @@ void AppUnderTest::start() {
     env.push_back(std::string("ASAN_OPTIONS=") + (asan && *asan ? std::string(asan) + ":" : "") + "detect_leaks=0");
     for (const char* name : {"UBSAN_OPTIONS"})
         if (const char* value = std::getenv(name)) env.push_back(std::string(name) + "=" + value);
-    app_ = std::make_unique<ChildProcess>(program_.string(), std::vector<std::string>{}, env, folder_ / "app.log");
+    for (const auto& [name, value] : overrides_) {
+        std::erase_if(env, [&](const std::string& e) { return e.rfind(name + "=", 0) == 0; });
+        env.push_back(name + "=" + value);
+    }
+    return env;
+}
+
+void AppUnderTest::start() {
+    startDisplay();
+    app_ = std::make_unique<ChildProcess>(program_.string(), std::vector<std::string>{}, environment(), folder_ / "app.log");
+}
+
+std::unique_ptr<ChildProcess> AppUnderTest::startAnother(const std::filesystem::path& output) {
+    startDisplay();
+    return std::make_unique<ChildProcess>(program_.string(), std::vector<std::string>{}, environment(), output);
 }
 
 std::optional<WindowPlace> AppUnderTest::waitForWindow(std::chrono::milliseconds limit) {

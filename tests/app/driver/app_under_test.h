@@ -15,6 +15,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace qv::test {
 
@@ -32,7 +34,11 @@ public:
     LocalSite& site() { return *site_; }
     // The X server alone (start() brings it up when this was not called).
     void startDisplay();
+    // Sets (or replaces) a variable of the app's environment; before start().
+    void setEnvironment(const std::string& name, const std::string& value);
     void start();
+    // Another copy of the app on the same display and folders, its output in `output`.
+    std::unique_ptr<ChildProcess> startAnother(const std::filesystem::path& output);
     ChildProcess& process() { return *app_; }
     XScreen& screen() { return *screen_; }
 
@@ -58,7 +64,10 @@ public:
     const std::filesystem::path& folder() const { return folder_; }
 
 private:
+    std::vector<std::string> environment() const;
+
     std::filesystem::path program_;
+    std::vector<std::pair<std::string, std::string>> overrides_;
     std::filesystem::path folder_;
     std::unique_ptr<LocalSite> site_;
     std::unique_ptr<Xvfb> xvfb_;

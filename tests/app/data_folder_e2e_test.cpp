@@ -1,0 +1,157 @@
+// The real app in a real window, on a data folder it cannot use and on a folder another copy owns:
+// the first still opens and plays, with one line saying where it could not save; the second says
+// that another copy is open, shows the same in a message box and ends, while the first plays on.
+
+#include "app/desktop/font_file.h"
+#include "assets/drawings/shell_advert.h"
+#include "platform/desktop/data_folder_claim.h"
+#include "platform/records/sqlite_records.h"
+#include "shell/player_info.h"
+#include "tests/app/driver/app_under_test.h"
+#include "tests/app/driver/reference_picture.h"
+#include "tests/support/harness.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace qv::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kPatience = 40s;       // generous: the sanitizer build is slow to start
+constexpr double kAlike = 0.9;        // in every square of the picture, the share that must match
+constexpr int kTicksToSettle = 12;    // a screen's entrance is over after this many ticks
+constexpr int kTicksToMainMenu = 60;  // the opening and the title's entrance
+
+std::string slurp(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<std::string> linesWith(const std::string& text, const std::string& part) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (line.find(part) != std::string::npos) out.push_back(line);
+    return out;
+}
+
+class DataFolderAppTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!AppUnderTest::toolsPresent()) GTEST_SKIP() << "Xvfb or xdotool is not installed";
+        ASSERT_TRUE(font) << kMissingFontMessage;
+    }
+
+    // The window shows the main menu, a tap opens the score board and another goes home again (the
+    // step that saves every record), as the headless app has them.
+    void playToTheScoreBoardAndBack(AppUnderTest& app) {
+        ASSERT_TRUE(app.waitForWindow(kPatience)) << app.appLog();
+        App reference;
+        reference.start();
+        reference.tick(kTicksToMainMenu);
+        // The advert area follows the site's answers, which the headless app does not get.
+        const std::vector<Rect> advertArea{
+            {art::kAdvertRect.x - 4, art::kAdvertRect.y - 4, art::kAdvertRect.w + 8, art::kAdvertRect.h + 8}};
+        const Image menu = referencePicture(reference.runtime(), *font);
+        ASSERT_TRUE(app.waitForShot([&](const Image& s) { return likeness(s, menu, advertArea) > kAlike; }, kPatience).second)
+            << "the window never showed the main menu\n" << app.appLog();
+
+        const auto tap = [&](const char* button) {
+            const Rect box = reference.button(button)->bounds().value();
+            app.clickStage({box.x + box.w / 2, box.y + box.h / 2});
+            ASSERT_TRUE(reference.tap(button));
+            reference.tick(kTicksToSettle);
+        };
+        tap("BtnMoreGames");
+        const Image board = referencePicture(reference.runtime(), *font);
+        ASSERT_TRUE(app.waitForShot([&](const Image& s) { return likeness(s, board, {}) > kAlike; }, kPatience).second)
+            << "a tap did not open the score board\n" << app.appLog();
+        tap("myMainMenuMainMnu");
+        const Image home = referencePicture(reference.runtime(), *font);
+        ASSERT_TRUE(app.waitForShot([&](const Image& s) { return likeness(s, home, advertArea) > kAlike; }, kPatience).second)
+            << "a tap did not go home again\n" << app.appLog();
+    }
+
+    std::optional<std::string> font = findAppFont();
+};
+
+TEST_F(DataFolderAppTest, ADataFolderThatCannotBeMadeStillOpensAndPlaysAndSaysWhereItCouldNotSave) {
+    AppUnderTest app(QV_APP_PATH);
+    // The data home is a file, so the app's folder cannot be made in it.
+    const auto notAFolder = app.folder() / "data-home-is-a-file";
+    std::ofstream(notAFolder) << "not a folder";
+    app.setEnvironment("XDG_DATA_HOME", notAFolder.string());
+    app.start();
+    playToTheScoreBoardAndBack(app);
+
+    app.close();
+    const auto status = app.process().waitFor(kPatience);
+    ASSERT_TRUE(status) << "the app did not end when its window was closed";
+    EXPECT_EQ(*status, 0) << app.appLog();
+    const auto said = linesWith(app.appLog(), notAFolder.string());
+    ASSERT_EQ(said.size(), 1u) << app.appLog();
+    EXPECT_NE(said[0].find("in memory"), std::string::npos) << said[0];
+    EXPECT_EQ(slurp(notAFolder), "not a folder");
+}
+
+TEST_F(DataFolderAppTest, ASecondCopyOnTheSameFolderSaysSoAndEndsWhileTheFirstPlaysOnAndSaves) {
+    AppUnderTest app(QV_APP_PATH);
+    app.start();
+    ASSERT_TRUE(app.waitForWindow(kPatience)) << app.appLog();
+
+    const auto secondLog = app.folder() / "second.log";
+    auto second = app.startAnother(secondLog);
+    // Its message box is there for a person to read; the test closes it as a person would.
+    const auto box = app.screen().waitForWindow(kAnotherCopyTitle, kPatience);
+    ASSERT_TRUE(box) << "no message box\n" << slurp(secondLog);
+    app.screen().close(box->id);
+    const auto status = second->waitFor(kPatience);
+    ASSERT_TRUE(status) << "the second copy did not end";
+    EXPECT_EQ(*status, 1) << slurp(secondLog);
+    EXPECT_EQ(linesWith(slurp(secondLog), "already open").size(), 1u) << slurp(secondLog);
+
+    // The first copy never noticed: it plays, and saves every record when its window closes.
+    ASSERT_TRUE(app.process().running());
+    playToTheScoreBoardAndBack(app);
+    app.close();
+    const auto firstStatus = app.process().waitFor(kPatience);
+    ASSERT_TRUE(firstStatus);
+    EXPECT_EQ(*firstStatus, 0) << app.appLog();
+    struct Quiet : Log {
+        void line(const std::string&) override {}
+    } quiet;
+    SqliteRecords saved(app.recordsFile().string(), quiet);
+    for (const auto& field : shell::kHolderFields)
+        EXPECT_EQ(saved.get(field.record, shell::kRecordProperty), std::optional<std::string>(field.initial))
+            << field.record;
+}
+
+TEST_F(DataFolderAppTest, ACopyThatWasKilledLeavesTheFolderFreeForTheNextStart) {
+    AppUnderTest app(QV_APP_PATH);
+    app.start();
+    ASSERT_TRUE(app.waitForWindow(kPatience)) << app.appLog();
+    ASSERT_EQ(::kill(app.process().pid(), SIGKILL), 0);
+    ASSERT_TRUE(app.process().waitFor(kPatience));
+    // Its window goes with it, so the one looked for below is the next copy's.
+    const auto end = std::chrono::steady_clock::now() + kPatience;
+    while (app.screen().waitForWindow("Quorvelle", 0ms) && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(20ms);
+
+    const auto nextLog = app.folder() / "next.log";
+    auto next = app.startAnother(nextLog);
+    EXPECT_TRUE(app.screen().waitForWindow("Quorvelle", kPatience)) << slurp(nextLog);
+    EXPECT_TRUE(next->running()) << slurp(nextLog);
+    EXPECT_TRUE(linesWith(slurp(nextLog), "already open").empty()) << slurp(nextLog);
+}
+
+} // namespace
+} // namespace qv::test

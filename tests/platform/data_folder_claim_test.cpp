@@ -1,0 +1,157 @@
+// The data folder's one owner: made when missing, refused to a second copy while the first lives,
+// free again once it is killed; and a folder that cannot be used still leaves a run its records.
+
+#include "platform/desktop/data_folder_claim.h"
+#include "platform/records/sqlite_records.h"
+#include "tests/platform/capture_log.h"
+#include "tests/platform/small_disk.h"
+#include "tests/platform/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <iostream>
+#include <functional>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace qv::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(DataFolderClaimTest, TheFolderIsMadeWithItsParentsAndOwnedThroughALockFileNamingTheOwner) {
+    TempFolder temp;
+    const fs::path folder = temp.path() / "deep" / "share" / "quorvelle";
+    const auto claim = DataFolderClaim::take(folder);
+    EXPECT_FALSE(claim.anotherCopyOwnsIt());
+    EXPECT_EQ(claim.message(), "");
+    EXPECT_EQ(claim.recordsPath(), (folder / kRecordsFileName).string());
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_EQ(readFile(folder / kLockFileName), std::to_string(getpid()) + "\n");
+}
+
+TEST(DataFolderClaimTest, ACopyHoldingTheFolderKeepsTheNextOutUntilItIsKilled) {
+    TempFolder temp;
+    const fs::path folder = temp.path() / "quorvelle";
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t owner = fork();
+    ASSERT_GE(owner, 0);
+    if (owner == 0) {
+        close(ready[0]);
+        const auto claim = DataFolderClaim::take(folder);
+        const char ok = claim.anotherCopyOwnsIt() ? 0 : 1;
+        if (write(ready[1], &ok, 1) != 1) _exit(2);
+        for (;;) pause();
+    }
+    close(ready[1]);
+    char ok = 0;
+    ASSERT_EQ(read(ready[0], &ok, 1), 1);
+    close(ready[0]);
+    ASSERT_EQ(ok, 1) << "the first copy did not get the folder";
+
+    {
+        const auto second = DataFolderClaim::take(folder);
+        EXPECT_TRUE(second.anotherCopyOwnsIt());
+        EXPECT_NE(second.message().find(kAnotherCopyTitle), std::string::npos) << second.message();
+        EXPECT_NE(second.message().find("process " + std::to_string(owner)), std::string::npos) << second.message();
+        EXPECT_NE(second.message().find(folder.string()), std::string::npos) << second.message();
+    }
+    ASSERT_EQ(kill(owner, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(owner, &status, 0), owner);
+
+    const auto next = DataFolderClaim::take(folder);
+    EXPECT_FALSE(next.anotherCopyOwnsIt()) << next.message();
+    EXPECT_EQ(next.message(), "");
+}
+
+TEST(DataFolderClaimTest, AProgramTheOwnerStartedDoesNotKeepTheFolderAfterTheOwnerEnds) {
+    TempFolder temp;
+    const fs::path folder = temp.path() / "quorvelle";
+    pid_t started = -1;
+    {
+        const auto claim = DataFolderClaim::take(folder);
+        ASSERT_FALSE(claim.anotherCopyOwnsIt());
+        // As the app starts the system browser, which may well outlive it.
+        char sleep[] = "sleep", seconds[] = "60";
+        char* argv[] = {sleep, seconds, nullptr};
+        ASSERT_EQ(posix_spawnp(&started, "sleep", nullptr, nullptr, argv, environ), 0);
+    }
+    const auto next = DataFolderClaim::take(folder);
+    EXPECT_FALSE(next.anotherCopyOwnsIt()) << next.message();
+    kill(started, SIGKILL);
+    waitpid(started, nullptr, 0);
+}
+
+// Whatever the folder's fault, the run gets a store it can play on, and one line says where it
+// could not save: from the claim, or from the store when there is a file it can still read.
+TEST(DataFolderClaimTest, AFolderThatCannotBeUsedLeavesTheRunItsRecordsInMemoryWithOneLine) {
+    struct Case {
+        const char* what;
+        // Makes the fault; gives the folder to claim, or nothing for no home at all.
+        std::function<std::optional<fs::path>(const fs::path& base)> make;
+        bool inMemoryOnly;  // no file at all, rather than one the store cannot write
+        const char* lineNames;
+    };
+    std::unique_ptr<SmallDisk> disk;
+    const auto readOnlyDisk = [&](bool folderMade) {
+        return [&disk, folderMade](const fs::path&) -> std::optional<fs::path> {
+            disk = std::make_unique<SmallDisk>(1 << 20);
+            if (!disk->mounted()) return std::nullopt;
+            const fs::path folder = fs::path(disk->file("quorvelle"));
+            if (folderMade) fs::create_directory(folder);
+            disk->readOnly(true);
+            return folder;
+        };
+    };
+    const std::vector<Case> cases = {
+        {"no home at all", [](const fs::path&) { return std::nullopt; }, true, "no home"},
+        {"a data home that is a file",
+         [](const fs::path& base) -> std::optional<fs::path> {
+             std::ofstream(base / "data") << "a file";
+             return base / "data" / "quorvelle";
+         },
+         true, "data/quorvelle"},
+        {"a read-only disk without the folder", readOnlyDisk(false), true, "quorvelle"},
+        {"a read-only disk with the folder", readOnlyDisk(true), false, "quorvelle/records.sqlite"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder temp;
+        const auto folder = c.make(temp.path());
+        if (disk && !disk->mounted()) {
+            std::cout << "skipped (" << disk->problem() << ")\n";
+            disk.reset();
+            continue;
+        }
+        const auto claim = DataFolderClaim::take(folder);
+        EXPECT_FALSE(claim.anotherCopyOwnsIt());
+        if (c.inMemoryOnly) {
+            EXPECT_EQ(claim.recordsPath(), kRecordsInMemory);
+        }
+        CaptureLog log;
+        if (!claim.message().empty()) log.line(claim.message());
+        {
+            SqliteRecords records(claim.recordsPath(), log);
+            records.set("mySavedlevel", "gameinfo", "3");
+            records.commit();
+            EXPECT_EQ(records.get("mySavedlevel", "gameinfo"), std::optional<std::string>("3"));
+        }
+        ASSERT_EQ(log.lines.size(), 1u) << ::testing::PrintToString(log.lines);
+        EXPECT_NE(log.lines[0].find(c.lineNames), std::string::npos) << log.lines[0];
+        EXPECT_NE(log.lines[0].find("in memory"), std::string::npos) << log.lines[0];
+        disk.reset();
+    }
+}
+
+} // namespace
+} // namespace qv::test
