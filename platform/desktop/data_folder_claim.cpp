@@ -92,7 +92,7 @@ DataFolderClaim::~DataFolderClaim() {
 DataFolderClaim claimDataFolder() { return DataFolderClaim::take(dataFolderOfUser()); }
 
 void tellAnotherCopyIsOpen(const std::string& message) {
-    std::fprintf(stderr, "Quorvelle: %s\n", message.c_str());
+    std::fprintf(stderr, "%s\n", message.c_str());
     // Without a display this fails at once, and standard error has said it all.
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, kAnotherCopyTitle, message.c_str(), nullptr);
 }

@@ -8,6 +8,7 @@
 #include "platform/records/sqlite_records.h"
 #include "shell/player_info.h"
 #include "tests/app/driver/app_under_test.h"
+#include "tests/app/driver/e2e_limits.h"
 #include "tests/app/driver/reference_picture.h"
 #include "tests/support/harness.h"
 
@@ -23,18 +24,6 @@ namespace qv::test {
 namespace {
 
 using namespace std::chrono_literals;
-
-constexpr auto kPatience = 40s;       // generous: the sanitizer build is slow to start
-constexpr double kAlike = 0.9;        // in every square of the picture, the share that must match
-constexpr int kTicksToSettle = 12;    // a screen's entrance is over after this many ticks
-constexpr int kTicksToMainMenu = 60;  // the opening and the title's entrance
-
-std::string slurp(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 std::vector<std::string> linesWith(const std::string& text, const std::string& part) {
     std::vector<std::string> out;
@@ -100,7 +89,7 @@ TEST_F(DataFolderAppTest, ADataFolderThatCannotBeMadeStillOpensAndPlaysAndSaysWh
     const auto said = linesWith(app.appLog(), notAFolder.string());
     ASSERT_EQ(said.size(), 1u) << app.appLog();
     EXPECT_NE(said[0].find("in memory"), std::string::npos) << said[0];
-    EXPECT_EQ(slurp(notAFolder), "not a folder");
+    EXPECT_EQ(readText(notAFolder), "not a folder");
 }
 
 TEST_F(DataFolderAppTest, ASecondCopyOnTheSameFolderSaysSoAndEndsWhileTheFirstPlaysOnAndSaves) {
@@ -112,12 +101,12 @@ TEST_F(DataFolderAppTest, ASecondCopyOnTheSameFolderSaysSoAndEndsWhileTheFirstPl
     auto second = app.startAnother(secondLog);
     // Its message box is there for a person to read; the test closes it as a person would.
     const auto box = app.screen().waitForWindow(kAnotherCopyTitle, kPatience);
-    ASSERT_TRUE(box) << "no message box\n" << slurp(secondLog);
+    ASSERT_TRUE(box) << "no message box\n" << readText(secondLog);
     app.screen().close(box->id);
     const auto status = second->waitFor(kPatience);
     ASSERT_TRUE(status) << "the second copy did not end";
-    EXPECT_EQ(*status, 1) << slurp(secondLog);
-    EXPECT_EQ(linesWith(slurp(secondLog), "already open").size(), 1u) << slurp(secondLog);
+    EXPECT_EQ(*status, 1) << readText(secondLog);
+    EXPECT_EQ(linesWith(readText(secondLog), "already open").size(), 1u) << readText(secondLog);
 
     // The first copy never noticed: it plays, and saves every record when its window closes.
     ASSERT_TRUE(app.process().running());
@@ -148,9 +137,9 @@ TEST_F(DataFolderAppTest, ACopyThatWasKilledLeavesTheFolderFreeForTheNextStart) 
 
     const auto nextLog = app.folder() / "next.log";
     auto next = app.startAnother(nextLog);
-    EXPECT_TRUE(app.screen().waitForWindow("Quorvelle", kPatience)) << slurp(nextLog);
-    EXPECT_TRUE(next->running()) << slurp(nextLog);
-    EXPECT_TRUE(linesWith(slurp(nextLog), "already open").empty()) << slurp(nextLog);
+    EXPECT_TRUE(app.screen().waitForWindow("Quorvelle", kPatience)) << readText(nextLog);
+    EXPECT_TRUE(next->running()) << readText(nextLog);
+    EXPECT_TRUE(linesWith(readText(nextLog), "already open").empty()) << readText(nextLog);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "shell/advert_area.h"
 #include "shell/player_info.h"
 #include "tests/app/driver/app_under_test.h"
+#include "tests/app/driver/e2e_limits.h"
 #include "tests/app/driver/reference_picture.h"
 #include "tests/support/harness.h"
 
@@ -28,10 +29,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kPatience = 40s;         // generous: the sanitizer build is slow to start
-constexpr double kAlike = 0.9;          // in every square of the picture, the share that must match
-constexpr int kTicksToSettle = 12;      // a screen's entrance is over after this many ticks
-constexpr int kTicksToMainMenu = 60;    // the opening and the title's entrance
 const std::string kLink = "http://www.quorvelle-kids.example/more-games.html";
 
 std::string page(const std::string& title) {

@@ -207,6 +207,13 @@ TEST_F(RecordsTest, OnlyADamagedFileIsMovedAsideAndEveryOtherFaultKeepsItAndRuns
             return Held();
         };
     };
+    // A real store, met with a fault of its file system.
+    const auto storeWith = [](FaultyVfs::Fault fault) {
+        return [fault](const std::string& file) {
+            realStore(file);
+            return vfsFault(fault);
+        };
+    };
     const std::vector<Case> cases = {
         {"random bytes", bytes(randomBytes(8192)), true, false, "damaged"},
         {"a truncated database",
@@ -239,24 +246,9 @@ TEST_F(RecordsTest, OnlyADamagedFileIsMovedAsideAndEveryOtherFaultKeepsItAndRuns
              return exclusiveLock(file);
          },
          false, false, "in memory"},
-        {"a store on a full disk",
-         [](const std::string& file) {
-             realStore(file);
-             return vfsFault(FaultyVfs::Fault::full);
-         },
-         false, true, "in memory"},
-        {"a store on a read-only disk",
-         [](const std::string& file) {
-             realStore(file);
-             return vfsFault(FaultyVfs::Fault::readOnly);
-         },
-         false, true, "in memory"},
-        {"a store in a file it may not write",
-         [](const std::string& file) {
-             realStore(file);
-             return vfsFault(FaultyVfs::Fault::readOnlyFile);
-         },
-         false, true, "in memory"},
+        {"a store on a full disk", storeWith(FaultyVfs::Fault::full), false, true, "in memory"},
+        {"a store on a read-only disk", storeWith(FaultyVfs::Fault::readOnly), false, true, "in memory"},
+        {"a store in a file it may not write", storeWith(FaultyVfs::Fault::readOnlyFile), false, true, "in memory"},
         {"a folder where the file should be",
          [](const std::string& file) {
              fs::create_directory(file);
@@ -349,16 +341,21 @@ TEST_F(RecordsTest, AFullOrReadOnlyDiskAtStartKeepsTheRecordsAndSavesThemWhenItC
     }
 }
 
-TEST_F(RecordsTest, ARealFullDiskAtStartKeepsTheRecordsAndSavesThemOnceThereIsRoom) {
-    SmallDisk disk(2 << 20);
-    if (!disk.mounted()) GTEST_SKIP() << disk.problem();
-    faultAtStartThenLifted(disk.file("records.sqlite"), [&] { disk.fill(); }, [&] { disk.makeRoom(); });
-}
-
-TEST_F(RecordsTest, ARealReadOnlyDiskAtStartKeepsTheRecordsAndSavesThemOnceItIsWritable) {
-    SmallDisk disk(2 << 20);
-    if (!disk.mounted()) GTEST_SKIP() << disk.problem();
-    faultAtStartThenLifted(disk.file("records.sqlite"), [&] { disk.readOnly(true); }, [&] { disk.readOnly(false); });
+TEST_F(RecordsTest, ARealFullOrReadOnlyDiskAtStartKeepsTheRecordsAndSavesThemWhenItCan) {
+    struct Case {
+        const char* what;
+        std::function<void(SmallDisk&)> fault, lift;
+    };
+    const std::vector<Case> cases = {
+        {"full", [](SmallDisk& d) { d.fill(); }, [](SmallDisk& d) { d.makeRoom(); }},
+        {"read-only", [](SmallDisk& d) { d.readOnly(true); }, [](SmallDisk& d) { d.readOnly(false); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SmallDisk disk(2 << 20);
+        if (!disk.mounted()) GTEST_SKIP() << disk.problem();
+        faultAtStartThenLifted(disk.file("records.sqlite"), [&] { c.fault(disk); }, [&] { c.lift(disk); });
+    }
 }
 
 TEST_F(RecordsTest, ADiskThatFillsDuringTheRunLogsOnceAndSavesOnceThereIsRoomAgain) {

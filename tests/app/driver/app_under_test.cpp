@@ -14,14 +14,14 @@ namespace {
 
 constexpr const char* kWindowTitle = "Quorvelle";
 
-std::string slurp(const std::filesystem::path& file) {
+} // namespace
+
+std::string readText(const std::filesystem::path& file) {
     std::ifstream in(file);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
 }
-
-} // namespace
 
 AppUnderTest::AppUnderTest(std::filesystem::path program) : program_(std::move(program)) {
     std::string tmpl = (std::filesystem::temp_directory_path() / "quorvelle-e2e-XXXXXX").string();
@@ -149,7 +149,7 @@ void AppUnderTest::resize(int w, int h) { screen_->resize(place(), w, h); }
 void AppUnderTest::close() { screen_->close(window_); }
 
 std::filesystem::path AppUnderTest::recordsFile() const { return folder_ / "data" / "quorvelle" / "records.sqlite"; }
-std::string AppUnderTest::browserLog() const { return slurp(folder_ / "browser.log"); }
-std::string AppUnderTest::appLog() const { return slurp(folder_ / "app.log"); }
+std::string AppUnderTest::browserLog() const { return readText(folder_ / "browser.log"); }
+std::string AppUnderTest::appLog() const { return readText(folder_ / "app.log"); }
 
 } // namespace qv::test

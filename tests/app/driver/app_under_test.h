@@ -20,6 +20,9 @@
 
 namespace qv::test {
 
+// What a file holds, or "" when it cannot be read.
+std::string readText(const std::filesystem::path& file);
+
 class AppUnderTest {
 public:
     // The site's pages must be given before start(); the app starts only then.
