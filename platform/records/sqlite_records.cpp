@@ -150,7 +150,11 @@ struct Connection {
         const std::string name = way == Way::frozen ? uriOf(path) + "?immutable=1" : path;
         if (sqlite3_open_v2(name.c_str(), &handle, flags, nullptr) != SQLITE_OK) return fail("cannot open");
         sqlite3_busy_timeout(handle, busyMs);
-        if (way == Way::alone && !exec("PRAGMA locking_mode=EXCLUSIVE")) return fail("cannot lock");
+        if (way == Way::alone) {
+            // Only read: not even the checkpoint a closing connection makes writes to the file.
+            sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            if (!exec("PRAGMA locking_mode=EXCLUSIVE")) return fail("cannot lock");
+        }
 
         std::string verdict;
         if (!each("PRAGMA quick_check", [&](sqlite3_stmt* s) { if (verdict.empty()) verdict = columnText(s, 0); }))

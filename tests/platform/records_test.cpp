@@ -12,6 +12,8 @@
 #include <memory>
 #include <random>
 #include <regex>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace qv::test {
 namespace {
@@ -247,6 +249,22 @@ TEST_F(RecordsTest, OnlyADamagedFileIsMovedAsideAndEveryOtherFaultKeepsItAndRuns
          },
          false, false, "in memory"},
         {"a store on a full disk", storeWith(FaultyVfs::Fault::full), false, true, "in memory"},
+        {"a store on a full disk, its last save still only in its log",
+         [](const std::string& file) {
+             // A copy killed before it closed the store leaves its saves in the write-ahead log.
+             const pid_t child = fork();
+             if (child == 0) {
+                 CaptureLog quiet;
+                 SqliteRecords r(file, quiet);
+                 r.set("mySavedlevel", "gameinfo", "7");
+                 r.commit();
+                 _exit(0);
+             }
+             waitpid(child, nullptr, 0);
+             EXPECT_TRUE(fs::exists(file + "-wal"));
+             return vfsFault(FaultyVfs::Fault::full);
+         },
+         false, true, "in memory"},
         {"a store on a read-only disk", storeWith(FaultyVfs::Fault::readOnly), false, true, "in memory"},
         {"a store in a file it may not write", storeWith(FaultyVfs::Fault::readOnlyFile), false, true, "in memory"},
         {"a folder where the file should be",
