@@ -43,14 +43,16 @@ Drawing openingFrame(int frame) {
     const double rise = std::min(1.0, (frame - 1) / 20.0);
     const double sunY = 300 - 240 * rise;
     d.push_back(ellipse({620, sunY, 90, 90}, kSun));
-    // The letters of the name drop in one after another and land on a line.
+    // The letters of the name drop in one after another on white blocks and land in a row.
     for (int i = 0; i < static_cast<int>(kAppName.size()); ++i) {
         const int from = 6 + 2 * i;
         if (frame < from) continue;
         const double fall = std::min(1.0, (frame - from) / 4.0);
         const double y = -80 + 230 * fall;
         const double x = 400 - kAppName.size() * 28.0 + i * 56;
-        d.push_back(text({x, y, 56, 80}, std::string(1, kAppName[static_cast<std::size_t>(i)]), 64,
+        const Rect block{x + 2, y + 6, 52, 68};
+        d.push_back(roundRect(block, 10, kWhite, kInk, 2));
+        d.push_back(text(block, std::string(1, kAppName[static_cast<std::size_t>(i)]), 52,
                          kLetterColours[static_cast<std::size_t>(i) % kLetterColours.size()]));
     }
     // Sparkles come out around the name at the end.

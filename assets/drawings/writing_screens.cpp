@@ -15,8 +15,6 @@ constexpr Color kLine{120, 160, 220, 255};
 constexpr Color kMidLine{170, 195, 235, 255};
 constexpr Color kBaseLine{220, 100, 100, 255};
 constexpr Color kTitle{40, 70, 140, 255};
-constexpr double kSheetLeft = 130;
-constexpr double kSheetRight = 670;
 
 const char* setText(GlyphSet set) {
     switch (set) {
@@ -38,7 +36,7 @@ Color setColour(GlyphSet set) {
 
 Drawing desk() {
     return {draw::rect({0, 0, 800, 480}, kDesk),
-            draw::roundRect({kSheetLeft - 14, 12, kSheetRight - kSheetLeft + 28, 456}, 16, art::kPaper, kPaperEdge, 3)};
+            draw::roundRect(kSheetPanel, 16, art::kPaper, kPaperEdge, kSheetPanelRim)};
 }
 
 void dashedLine(Drawing& d, double y, Color c) {
