@@ -101,7 +101,7 @@ Drawing scoreBoardBackground() {
                                    Icon::Balloons,     Icon::Animals,  Icon::Cards};
     for (int r = 0; r < kScoreRows; ++r) {
         const double y = scoreRowY(r);
-        d.push_back(roundRect({30, y - 2, 740, 58}, 12, kWhite));
+        d.push_back(roundRect({30, y - 2, 676, 58}, 12, kWhite));  // clear of the way home in the corner
         append(d, fitted(icon(rows[r]), {40, y, 54, 54}));
     }
     // The handwriting row has a star per set: small letters, capitals and numbers.
@@ -111,10 +111,10 @@ Drawing scoreBoardBackground() {
     return d;
 }
 
-Drawing scoreStar(int frame) {
+Drawing scoreStar(int frame, int slots) {
     const int earned = frame >= 6 ? frame - 5 : 0;
     Drawing d;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < slots; ++i) {
         const double cx = 15 + i * 32;
         d.push_back(polygon(starPoints(cx, 15, 15, 6.5), i < earned ? kSun : Color{225, 225, 230, 255}));
     }
