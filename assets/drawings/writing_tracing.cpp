@@ -89,10 +89,10 @@ Point startMarkPlace(const TracingShape& shape, const TracingArrow& start, const
     const Point back = start.heading ? Point{-start.heading->x, -start.heading->y} : Point{0, -1};
     Point best = plus(start.at, back, kMarkFromArrow);
     double bestRoom = -1;
-    for (double distance = kMarkFromArrow; distance <= kMarkFromArrow + 30; distance += 10)
-        for (int step = 0; step <= 12; ++step) {
-            // 0, +30, -30, +60, -60 ... degrees from straight back.
-            const double turn = (step + 1) / 2 * (step % 2 ? 1 : -1) * std::numbers::pi / 6;
+    for (double distance = kMarkFromArrow; distance <= kMarkFromArrow + 60; distance += 10)
+        for (int step = 0; step <= 24; ++step) {
+            // 0, +15, -15, +30, -30 ... degrees from straight back.
+            const double turn = (step + 1) / 2 * (step % 2 ? 1 : -1) * std::numbers::pi / 12;
             const Point dir{back.x * std::cos(turn) - back.y * std::sin(turn), back.x * std::sin(turn) + back.y * std::cos(turn)};
             const Point c = plus(start.at, dir, distance);
             const double room = clearance(c, shape, marks);

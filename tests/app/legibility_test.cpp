@@ -113,6 +113,11 @@ TEST_F(LegibilityTest, EveryScreenAChildGoesThrough) {
         {"main menu", [](App& a) { toMenu(a); a.tick(20); }},
         {"main menu offline", [](App& a) { toMenu(a); a.reportReachability(false); a.tick(40); }},
         {"letter grid", [](App& a) { enter(a, "BtnAccess_1", 30); }},
+        {"letter page", [](App& a) {
+             enter(a, "BtnAccess_1", 30);
+             a.touch(88, 102);  // the first letter
+             a.tick(200);
+         }},
         {"spelling menu", [](App& a) { a.presetRecord("mySavedlevel", "57"); enter(a, "BtnAccess_2", 30); }},
         {"spelling level", [](App& a) {
              enter(a, "BtnAccess_2", 12);
@@ -125,10 +130,26 @@ TEST_F(LegibilityTest, EveryScreenAChildGoesThrough) {
              ASSERT_TRUE(a.tap("writingLetters_1"));
              a.tick(30);
          }},
+        {"handwriting well done", [](App& a) {
+             enter(a, "BtnAccess_3", 30);
+             a.clip("WritingGame").gotoAndStop(60);
+             a.tick(3);
+         }},
         {"balloons", [](App& a) { enter(a, "BtnAccess_4", 60); }},
         {"animals", [](App& a) { enter(a, "BtnAccess_5", 30); }},
         {"cards", [](App& a) { enter(a, "BtnAccess_6", 30); }},
+        {"cards won", [](App& a) {
+             enter(a, "BtnAccess_6", 30);
+             a.clip("playRandom/playCards/looper").gotoAndStop(6);
+             a.tick(2);
+         }},
         {"score board", [](App& a) { enter(a, "BtnMoreGames", 12); }},
+        {"score board, all earned", [](App& a) {
+             for (const char* record : {"mySoundCount", "mySavedlevel", "myWritingLowerCount", "myWritingUpperCount",
+                                        "myWritingNumsCount", "myBalloonStarCount", "myAnimalCount", "myExtraGameCount"})
+                 a.presetRecord(record, "99");
+             enter(a, "BtnMoreGames", 12);
+         }},
     };
     for (const Screen& s : screens) {
         App app;
