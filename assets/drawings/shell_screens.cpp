@@ -101,7 +101,7 @@ Drawing scoreBoardBackground() {
                                    Icon::Balloons,     Icon::Animals,  Icon::Cards};
     for (int r = 0; r < kScoreRows; ++r) {
         const double y = scoreRowY(r);
-        d.push_back(roundRect({30, y - 2, 676, 58}, 12, kWhite));  // clear of the way home in the corner
+        d.push_back(roundRect({kScoreRowLeft, y - 2, kScoreRowRight - kScoreRowLeft, 58}, 12, kWhite));
         append(d, fitted(icon(rows[r]), {40, y, 54, 54}));
     }
     // The handwriting row has a star per set: small letters, capitals and numbers.

@@ -31,6 +31,8 @@ Drawing homeButton();
 inline constexpr int kScoreRows = 6;
 inline constexpr double scoreRowY(int row) { return 70 + row * 62; }
 inline constexpr double kScoreCountX = 110;
+inline constexpr double kScoreRowLeft = 30;
+inline constexpr double kScoreRowRight = 706;  // clear of the way home in the corner
 inline constexpr double scoreStarX(int slot) { return 274 + slot * 180; }
 inline constexpr Rect kScoreCountBox{0, 0, 100, 40};
 Drawing scoreBoardBackground();
