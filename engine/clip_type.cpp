@@ -140,6 +140,13 @@ const ClipType& Library::type(std::string_view name) const {
 
 bool Library::has(std::string_view name) const { return types_.find(name) != types_.end(); }
 
+std::vector<std::string> Library::typeNames() const {
+    std::vector<std::string> out;
+    out.reserve(types_.size());
+    for (const auto& entry : types_) out.push_back(entry.first);
+    return out;
+}
+
 std::vector<std::string> Library::problems() const {
     std::vector<std::string> out;
     for (const auto& [name, type] : types_) {

@@ -90,6 +90,8 @@ public:
     ClipType& define(std::string name, int frames);   // a second definition of one name is an error
     const ClipType& type(std::string_view name) const; // throws std::out_of_range
     bool has(std::string_view name) const;
+    // Every defined type's name, in name order (for checks over every drawing).
+    std::vector<std::string> typeNames() const;
     // Every placement names a defined type and lies inside its parent's frames; labels are unique.
     // Returns the problems found, one line each; empty when the library is sound.
     std::vector<std::string> problems() const;

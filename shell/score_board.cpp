@@ -30,13 +30,21 @@ void fill(Clip& board) {
 
 } // namespace
 
+std::string scoreStarType(int slots) {
+    return slots == 4 ? std::string(kScoreStarType) : std::string(kScoreStarType) + "_" + std::to_string(slots);
+}
+
 void defineScoreBoard(Library& library) {
     library.define(kCountType, 1)
         .textField({.box = art::kScoreCountBox, .fontSize = 30, .color = {40, 40, 60, 255}, .align = Align::Center});
 
     // An untouched star rests on its first frame rather than playing through its progress frames.
-    ClipType& star = library.define(kScoreStarType, 9).action(1, [](Clip& c) { c.stop(); });
-    for (int f = 1; f <= 9; ++f) star.drawing(f, art::scoreStar(f));
+    for (const ScoreStar& s : kScoreStars) {
+        const std::string type = scoreStarType(starSlots(s));
+        if (library.has(type)) continue;
+        ClipType& star = library.define(type, 9).action(1, [](Clip& c) { c.stop(); });
+        for (int f = 1; f <= 9; ++f) star.drawing(f, art::scoreStar(f, starSlots(s)));
+    }
 
     if (!library.has(kMenuButtonType)) defineMainMenuMember(library, *mainMenuMember(kMenuButtonType));
 
@@ -49,7 +57,7 @@ void defineScoreBoard(Library& library) {
         board.place({.type = kCountType, .name = std::string(c.text), .first = 1, .last = 6, .x = art::kScoreCountX,
                      .y = art::scoreRowY(c.row) + 7});
     for (const ScoreStar& s : kScoreStars)
-        board.place({.type = kScoreStarType, .name = std::string(s.star), .first = 1, .last = 6,
+        board.place({.type = scoreStarType(starSlots(s)), .name = std::string(s.star), .first = 1, .last = 6,
                      .x = art::scoreStarX(s.slot), .y = art::scoreRowY(s.row) + 12});
     board.place({.type = kMenuButtonType, .name = "mymenu_btn", .first = 1, .last = 6, .x = 715, .y = 402});
 }

@@ -4,7 +4,9 @@
 
 #include "engine/clip_type.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace qv::shell {
@@ -52,6 +54,16 @@ inline constexpr std::array<ScoreStar, 8> kScoreStars{{
     {"StarAnimals", "animalCount", {{{3, 6}, {6, 7}, {15, 8}}}, 3, 4, 0},
     {"StarGaming", "extraGameCount", {{{1, 6}, {2, 7}}}, 2, 5, 0},
 }};
+
+// How many stars a row's star can show: as many as its highest test's frame fills.
+constexpr int starSlots(const ScoreStar& s) {
+    int last = 5;
+    for (int i = 0; i < s.testCount; ++i) last = std::max(last, s.tests[static_cast<std::size_t>(i)].frame);
+    return last - 5;
+}
+
+// The star's clip type: one per number of slots, so a row that has earned all it can looks full.
+std::string scoreStarType(int slots);
 
 void defineScoreBoard(Library& library);
 

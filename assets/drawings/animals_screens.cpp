@@ -16,6 +16,9 @@ constexpr Color kInk{45, 35, 35, 255};
 constexpr Color kWhite{255, 255, 255, 255};
 constexpr Color kCard{255, 250, 235, 255};
 constexpr Color kRim{245, 150, 40, 255};
+// Deep enough for a white number or arrow on them.
+constexpr Color kPageButton{220, 110, 10, 255};
+constexpr Color kArrowButton{50, 150, 60, 255};
 
 void landscape(Drawing& d) {
     d.push_back(draw::rect({0, 0, 800, 480}, kSky));
@@ -90,7 +93,8 @@ Drawing animalCard(std::string_view animal) {
     Drawing d{draw::roundRect({0, 0, kAnimalCardWidth, kAnimalCardHeight}, 14, kCard)};
     const Drawing p = animalPicture(animal, {7, 6, kAnimalCardWidth - 14, kAnimalCardWidth - 14});
     d.insert(d.end(), p.begin(), p.end());
-    d.push_back(draw::text({0, kAnimalCardWidth - 4, kAnimalCardWidth, 30}, animalDisplayName(animal), 19, kInk));
+    // The name keeps clear of the rim: a long one is written smaller.
+    d.push_back(draw::text({8, kAnimalCardWidth - 4, kAnimalCardWidth - 16, 30}, animalDisplayName(animal), 19, kInk));
     return d;
 }
 
@@ -101,19 +105,19 @@ Drawing animalCardRim() {
 }
 
 Drawing animalsForwardArrow() {
-    Drawing d = iconBase({90, 190, 90, 255});
+    Drawing d = iconBase(kArrowButton);
     d.push_back(draw::polygon({{18, 28}, {52, 28}, {52, 12}, {80, 36}, {52, 60}, {52, 44}, {18, 44}}, kWhite));
     return d;
 }
 
 Drawing animalsBackArrow() {
-    Drawing d = iconBase({90, 190, 90, 255});
+    Drawing d = iconBase(kArrowButton);
     d.push_back(draw::polygon({{78, 28}, {44, 28}, {44, 12}, {16, 36}, {44, 60}, {44, 44}, {78, 44}}, kWhite));
     return d;
 }
 
 Drawing animalsPageButton(int page) {
-    Drawing d = iconBase({250, 160, 50, 255});
+    Drawing d = iconBase(kPageButton);
     for (int row = 0; row < 2; ++row)
         for (int col = 0; col < 3; ++col)
             d.push_back(draw::roundRect({14.0 + col * 20, 14.0 + row * 24, 16, 20}, 3, kWhite));

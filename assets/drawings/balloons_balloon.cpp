@@ -16,6 +16,7 @@ constexpr std::array<Color, kBalloonColours> kColours{art::kRed,    art::kBlue, 
                                                      art::kGreen, art::kPurple, art::kOrange};
 constexpr Color kStringInk{90, 90, 100, 255};
 constexpr Color kPopInk{255, 200, 60, 255};
+constexpr Color kPopWord{190, 30, 40, 255};
 
 constexpr double cx() { return kBalloonBody.x + kBalloonBody.w / 2; }
 constexpr double cy() { return kBalloonBody.y + kBalloonBody.h / 2; }
@@ -53,7 +54,7 @@ Drawing balloonPop(int frame) {
     const double grow = frame <= 4 ? 0.5 + 0.15 * frame : 1.1;
     const double outer = 40 * grow, inner = 18 * grow;
     Drawing d{polygon(art::starPoints(cx(), cy(), outer, inner, 8), kPopInk)};
-    if (frame >= 3) d.push_back(text({cx() - 40, cy() - 16, 80, 32}, "POP!", 24, art::kRed));
+    if (frame >= 3) d.push_back(text({cx() - 40, cy() - 16, 80, 32}, "POP!", 24, kPopWord));
     return d;
 }
 

@@ -17,9 +17,10 @@ constexpr Color kInk{60, 40, 30, 255};
 
 // Each letter keeps one colour, so a pair looks alike at a glance.
 Color letterColor(char letter) {
-    constexpr Color kColors[] = {{220, 60, 60, 255},  {240, 140, 30, 255}, {40, 150, 70, 255},
+    // Deep enough to stand out on the card's face.
+    constexpr Color kColors[] = {{220, 60, 60, 255},  {215, 100, 0, 255}, {40, 150, 70, 255},
                                  {50, 110, 210, 255}, {150, 80, 200, 255}, {220, 80, 150, 255},
-                                 {20, 150, 160, 255}};
+                                 {0, 130, 140, 255}};
     return kColors[static_cast<unsigned>(letter - 'A') % std::size(kColors)];
 }
 
@@ -54,7 +55,9 @@ Drawing face(char letter, double w) {
     const Rect box = centred(w, kCardHeight);
     const Color c = letterColor(letter);
     Drawing d{draw::roundRect(box, 12 * w / kCardWidth, kFace, c, 5)};
-    d.push_back(draw::text({box.x, 10, box.w, 108}, std::string(1, letter), 88 * w / kCardWidth, c));
+    // Seen nearly edge on while it turns, the face is too narrow to show its letter.
+    if (w >= kCardWidth / 2)
+        d.push_back(draw::text({box.x + 8, 10, box.w - 16, 108}, std::string(1, letter), 88 * w / kCardWidth, c));
     return d;
 }
 

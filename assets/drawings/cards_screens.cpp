@@ -13,6 +13,7 @@ constexpr Color kWood{170, 110, 60, 255};
 constexpr Color kWoodDark{140, 85, 45, 255};
 constexpr Color kFelt{60, 150, 90, 255};
 constexpr Color kFeltEdge{40, 110, 65, 255};
+constexpr Rect kFeltBox{184, 10, 480, 458};
 constexpr Color kPanel{255, 250, 235, 255};
 constexpr Color kInk{60, 40, 30, 255};
 constexpr Color kSunny{255, 215, 70, 255};
@@ -63,7 +64,7 @@ Drawing cardTable() {
     Drawing d{draw::rect({0, 0, 800, 480}, kWood)};
     for (int plank = 1; plank < 6; ++plank)
         d.push_back(draw::line({{0, plank * 80.0}, {800, plank * 80.0}}, kWoodDark, 3));
-    d.push_back(draw::roundRect({184, 10, 480, 458}, 24, kFelt, kFeltEdge, 6));
+    d.push_back(draw::roundRect(kFeltBox, 24, kFelt, kFeltEdge, 6));
     return d;
 }
 
@@ -105,7 +106,8 @@ Drawing cheerFrame(int frame) {
 }
 
 Drawing winScreen() {
-    Drawing d{draw::roundRect({214, 36, 420, 412}, 30, kPanel, kGold, 8)};
+    // As large as the felt, so no card peeks out from behind it.
+    Drawing d{draw::roundRect(kFeltBox, 24, kPanel, kGold, 8)};
     d.push_back(draw::polygon(art::starPoints(424, 150, 96, 44), kGold));
     d.push_back(draw::polygon(art::starPoints(424, 150, 70, 32), {255, 230, 110, 255}));
     d.push_back(draw::ellipse({404, 126, 12, 16}, kInk));

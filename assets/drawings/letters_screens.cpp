@@ -21,9 +21,10 @@ constexpr Color kWhite{255, 255, 255, 255};
 constexpr Color kGridPaper{255, 243, 205, 255};
 constexpr Color kPairPaper{215, 235, 255, 255};
 constexpr Color kSectionPaper{235, 245, 225, 255};
-constexpr Color kMarkColour{255, 170, 40, 255};
+// Every colour here carries white words, or is a word on white: deep enough for either.
+constexpr Color kMarkColour{215, 100, 0, 255};
 constexpr std::array<Color, 6> kButtonColours{{
-    {230, 80, 80, 255}, {245, 150, 40, 255}, {80, 170, 90, 255},
+    {230, 80, 80, 255}, {225, 110, 10, 255}, {50, 150, 60, 255},
     {70, 130, 220, 255}, {150, 100, 210, 255}, {225, 95, 160, 255},
 }};
 
@@ -83,14 +84,14 @@ Drawing letterButton(char letter, int slot) {
     const std::string small(1, static_cast<char>(std::tolower(static_cast<unsigned char>(letter))));
     return {
         roundRect(kLetterButtonBox, 16, buttonColour(slot), kInk, 3),
-        text({0, 4, 92, 64}, caps + small, 44, kWhite),
+        text({8, 4, 76, 64}, caps + small, 44, kWhite),  // wide pairs ("Mm") shrink clear of the edge
     };
 }
 
 Drawing letterPairButton(std::string_view pair, int slot) {
     return {
         roundRect(kPairButtonBox, 18, buttonColour(slot), kInk, 3),
-        text({0, 6, 104, 68}, lower(pair), 46, kWhite),
+        text({8, 6, 88, 68}, lower(pair), 46, kWhite),
     };
 }
 
@@ -110,13 +111,21 @@ Drawing lettersGridButton() {
     };
 }
 
-Drawing letterLeftArrow() {
-    return {roundRect(kLetterArrowBox, 20, kWhite, kInk, 3), arrow({14, 12, 62, 46}, false, kMarkColour)};
+// Hear it again: an arrow curling round, anticlockwise to step back to the part before, clockwise to
+// go on to the next; the two are mirror images.
+Drawing replayArrow(bool clockwise) {
+    const double cx = kLetterArrowBox.w / 2, cy = kLetterArrowBox.h / 2 + 2;
+    Primitive curl = polygon(clockwise ? art::curvedArrowPoints(cx, cy, 21, 10, -210, 50)
+                                       : art::curvedArrowPoints(cx, cy, 21, 10, 30, -230),
+                             kMarkColour);
+    curl.stroke = kInk;
+    curl.strokeWidth = 2;
+    return {roundRect(kLetterArrowBox, 20, kWhite, kInk, 3), curl};
 }
 
-Drawing letterRightArrow() {
-    return {roundRect(kLetterArrowBox, 20, kWhite, kInk, 3), arrow({14, 12, 62, 46}, true, kMarkColour)};
-}
+Drawing letterLeftArrow() { return replayArrow(false); }
+
+Drawing letterRightArrow() { return replayArrow(true); }
 
 Drawing letterPage(char letter, std::string_view word, PageMark mark) {
     const Rect letterBox{60, 60, 320, 240};

@@ -26,22 +26,20 @@ Drawing advertBanner(bool productPage) {
 }
 
 Drawing noInternet(int frame) {
+    // Calm, not an alarm: a small soft cloud grows over the waiting dots and rests there.
     const double grow = std::clamp((frame - 6) / 6.0, 0.0, 1.0);
-    const double s = 0.4 + 0.6 * grow;
-    const double cx = kAdvertRect.x + kAdvertRect.w / 2;
-    const double cy = kAdvertRect.y + kAdvertRect.h / 2;
+    const double s = 0.35 + 0.35 * grow;
+    const double cx = kAdvertRect.x + 241;
+    const double cy = kAdvertRect.y + 36;
     auto box = [&](double x, double y, double w, double h) {
         return Rect{cx + x * s, cy + y * s, w * s, h * s};
     };
+    constexpr Color kCloud{200, 205, 215, 255};
     Drawing d{
-        ellipse(box(-60, -10, 60, 40), kGrey),
-        ellipse(box(-30, -32, 60, 56), kGrey),
-        ellipse(box(0, -12, 64, 42), kGrey),
+        ellipse(box(-60, -10, 60, 40), kCloud),
+        ellipse(box(-30, -32, 60, 56), kCloud),
+        ellipse(box(0, -12, 64, 42), kCloud),
     };
-    if (frame >= 12) {
-        d.push_back(line({{cx - 24, cy - 24}, {cx + 24, cy + 24}}, kRed, 6));
-        d.push_back(line({{cx + 24, cy - 24}, {cx - 24, cy + 24}}, kRed, 6));
-    }
     return d;
 }
 

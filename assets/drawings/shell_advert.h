@@ -13,7 +13,8 @@ inline constexpr Rect kAdvertRect{318, 398, 480, 80};
 Drawing advertArea(int frame);
 // A banner's frame around the web view; the view itself covers the inside.
 Drawing advertBanner(bool productPage);
-// The no-connection picture's frames from 6 on: a cloud that grows in, then is crossed out.
+// The no-connection picture's frames from 6 on: a small grey cloud that grows in over the waiting
+// dots and rests there.
 inline constexpr int kNoInternetFrames = 18;
 Drawing noInternet(int frame);
 

@@ -16,6 +16,21 @@ std::vector<Point> starPoints(double cx, double cy, double outer, double inner, 
     return out;
 }
 
+std::vector<Point> curvedArrowPoints(double cx, double cy, double radius, double width, double from, double to) {
+    constexpr int kSteps = 24;
+    const double rad = std::numbers::pi / 180;
+    const double turn = to > from ? 1 : -1;
+    auto at = [&](double r, double deg) { return Point{cx + r * std::cos(deg * rad), cy + r * std::sin(deg * rad)}; };
+    std::vector<Point> out;
+    for (int i = 0; i <= kSteps; ++i) out.push_back(at(radius + width / 2, from + (to - from) * i / kSteps));
+    // The head: wider than the band, its tip a little further round.
+    out.push_back(at(radius + width * 1.3, to));
+    out.push_back(at(radius, to + turn * width * 1.6 / radius / rad));
+    out.push_back(at(radius - width * 1.3, to));
+    for (int i = kSteps; i >= 0; --i) out.push_back(at(radius - width / 2, from + (to - from) * i / kSteps));
+    return out;
+}
+
 Drawing fitted(const Drawing& design, Rect box) {
     const double s = std::min(box.w, box.h) / 100.0;
     const double ox = box.x + (box.w - 100 * s) / 2;

@@ -43,14 +43,16 @@ Drawing openingFrame(int frame) {
     const double rise = std::min(1.0, (frame - 1) / 20.0);
     const double sunY = 300 - 240 * rise;
     d.push_back(ellipse({620, sunY, 90, 90}, kSun));
-    // The letters of the name drop in one after another and land on a line.
+    // The letters of the name drop in one after another on white blocks and land in a row.
     for (int i = 0; i < static_cast<int>(kAppName.size()); ++i) {
         const int from = 6 + 2 * i;
         if (frame < from) continue;
         const double fall = std::min(1.0, (frame - from) / 4.0);
         const double y = -80 + 230 * fall;
         const double x = 400 - kAppName.size() * 28.0 + i * 56;
-        d.push_back(text({x, y, 56, 80}, std::string(1, kAppName[static_cast<std::size_t>(i)]), 64,
+        const Rect block{x + 2, y + 6, 52, 68};
+        d.push_back(roundRect(block, 10, kWhite, kInk, 2));
+        d.push_back(text(block, std::string(1, kAppName[static_cast<std::size_t>(i)]), 52,
                          kLetterColours[static_cast<std::size_t>(i) % kLetterColours.size()]));
     }
     // Sparkles come out around the name at the end.
@@ -99,7 +101,7 @@ Drawing scoreBoardBackground() {
                                    Icon::Balloons,     Icon::Animals,  Icon::Cards};
     for (int r = 0; r < kScoreRows; ++r) {
         const double y = scoreRowY(r);
-        d.push_back(roundRect({30, y - 2, 740, 58}, 12, kWhite));
+        d.push_back(roundRect({kScoreRowLeft, y - 2, kScoreRowRight - kScoreRowLeft, 58}, 12, kWhite));
         append(d, fitted(icon(rows[r]), {40, y, 54, 54}));
     }
     // The handwriting row has a star per set: small letters, capitals and numbers.
@@ -109,10 +111,10 @@ Drawing scoreBoardBackground() {
     return d;
 }
 
-Drawing scoreStar(int frame) {
+Drawing scoreStar(int frame, int slots) {
     const int earned = frame >= 6 ? frame - 5 : 0;
     Drawing d;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < slots; ++i) {
         const double cx = 15 + i * 32;
         d.push_back(polygon(starPoints(cx, 15, 15, 6.5), i < earned ? kSun : Color{225, 225, 230, 255}));
     }

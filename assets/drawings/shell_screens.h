@@ -31,11 +31,13 @@ Drawing homeButton();
 inline constexpr int kScoreRows = 6;
 inline constexpr double scoreRowY(int row) { return 70 + row * 62; }
 inline constexpr double kScoreCountX = 110;
+inline constexpr double kScoreRowLeft = 30;
+inline constexpr double kScoreRowRight = 706;  // clear of the way home in the corner
 inline constexpr double scoreStarX(int slot) { return 274 + slot * 180; }
 inline constexpr Rect kScoreCountBox{0, 0, 100, 40};
 Drawing scoreBoardBackground();
-// A star clip's frames: 1 to 5 untouched (four empty stars), 6 to 9 one to four stars earned.
-Drawing scoreStar(int frame);
+// A star clip's frames: 1 to 5 untouched (`slots` empty stars), 6 on one more star earned each.
+Drawing scoreStar(int frame, int slots);
 
 // The stand-in screen of an activity that is not built yet: its name on a panel, with or without
 // its picture.

@@ -41,7 +41,7 @@ constexpr std::array<Scene, kSpellingBackgrounds> kScenes{{
     {{200, 235, 250, 255}, {140, 210, 120, 255}, Motif::Hills},
     {{195, 215, 245, 255}, {110, 180, 100, 255}, Motif::Castle},
     {{170, 215, 170, 255}, {60, 140, 70, 255}, Motif::Jungle},
-    {{150, 160, 180, 255}, {100, 150, 100, 255}, Motif::Rain},
+    {{165, 205, 245, 255}, {115, 195, 95, 255}, Motif::Rain},
     {{250, 180, 120, 255}, {120, 90, 110, 255}, Motif::Sunset},
     {{185, 225, 250, 255}, {140, 205, 120, 255}, Motif::Balloons},
 }};
@@ -168,12 +168,26 @@ void motif(Drawing& d, Motif m) {
             d.push_back(ellipse({x - 10, 80, 80, 60}, {40, 120, 50, 255}));
         }
         break;
-    case Motif::Rain:
+    case Motif::Rain: {
+        // A happy shower: white clouds, bright drops, a red umbrella and puddles to jump in.
         cloud(d, 80, 30);
         cloud(d, 560, 40);
-        for (int i = 0; i < 16; ++i)
-            d.push_back(line({{20.0 + i * 50, 100.0 + (i % 3) * 30}, {12.0 + i * 50, 120.0 + (i % 3) * 30}}, kBlue, 2));
+        constexpr Color kDrop{60, 140, 230, 255};
+        for (int i = 0; i < 16; ++i) {
+            const double x = 24.0 + i * 50, y = 96.0 + (i % 3) * 34;
+            d.push_back(polygon({{x, y}, {x + 5, y + 10}, {x - 5, y + 10}}, kDrop));
+            d.push_back(ellipse({x - 5, y + 5, 10, 10}, kDrop));
+        }
+        const double ux = 700, uy = kHorizon - 80;
+        d.push_back(line({{ux, uy}, {ux, uy + 70}, {ux - 8, uy + 78}, {ux - 14, uy + 72}}, kInk, 4));
+        d.push_back(polygon({{ux - 56, uy + 6}, {ux - 40, uy - 24}, {ux, uy - 38}, {ux + 40, uy - 24}, {ux + 56, uy + 6},
+                             {ux + 28, uy}, {ux, uy + 6}, {ux - 28, uy}},
+                            kRed));
+        d.push_back(polygon({{ux, uy - 38}, {ux - 12, uy + 3}, {ux + 12, uy + 3}}, kYellow));
+        d.push_back(ellipse({230, kHorizon + 60, 130, 26}, {150, 205, 250, 255}));
+        d.push_back(ellipse({560, kHorizon + 80, 110, 22}, {150, 205, 250, 255}));
         break;
+    }
     case Motif::Sunset:
         d.push_back(ellipse({340, kHorizon - 60, 120, 120}, {250, 120, 70, 255}));
         break;

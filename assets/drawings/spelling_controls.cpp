@@ -58,14 +58,14 @@ Drawing replay() {
     return d;
 }
 
-Drawing house() {
+// The level choice in small: two rows of bright tiles, as it looks. (A house means the main menu.)
+Drawing levelGrid() {
     Drawing d = base(kWhite);
-    d.push_back(polygon({{40, 10}, {66, 34}, {14, 34}}, kRed));
-    d.push_back(rect({22, 34, 36, 28}, kYellow));
-    d.push_back(rect({35, 44, 10, 18}, kBrown));
-    // The house holds letter cubes: the spelling menu, not the main menu.
-    d.push_back(rect({25, 37, 8, 8}, kBlue));
-    d.push_back(rect({47, 37, 8, 8}, kGreen));
+    const Color tiles[] = {kBlue, kOrange, kGreen, kPurple, kRed, kPink};
+    for (int i = 0; i < 6; ++i) {
+        const double x = 13 + (i % 3) * 19, y = 14 + (i / 3) * 24;
+        d.push_back(roundRect({x, y, 16, 20}, 3, tiles[i], kInk, 1.5));
+    }
     return d;
 }
 
@@ -92,7 +92,7 @@ Drawing controlFace(Control which) {
     case Control::HearAgain: return ear();
     case Control::SayWord: return speaker();
     case Control::Replay: return replay();
-    case Control::SpellingMenu: return house();
+    case Control::SpellingMenu: return levelGrid();
     }
     return base(kGrey);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The buttons a child uses inside a spelling level, each in its own box from (0, 0): arrows on, an
 // ear to hear the word spelled again, a speaker to hear it said, a circling arrow to play the level
-// again, a house for the spelling menu and a big play triangle to carry on after a pause; and what a
+// again, a little grid of level tiles for the level choice and a big play triangle to carry on after a pause; and what a
 // board shows over its background: the level's number and a dot per word.
 
 #include "engine/drawing.h"

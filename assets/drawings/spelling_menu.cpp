@@ -12,7 +12,7 @@ namespace {
 
 constexpr Color kMenuSky{176, 222, 250, 255};
 constexpr Color kLockedTile{205, 205, 212, 255};
-constexpr Color kLockedInk{140, 140, 150, 255};
+constexpr Color kLockedInk{95, 95, 110, 255};
 constexpr Color kTileColours[] = {kBlue, kOrange, kGreen, kPurple, kRed, kPink};
 
 Color tileColour(int level) { return kTileColours[(level - 1) % 6]; }

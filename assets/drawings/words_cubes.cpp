@@ -36,8 +36,8 @@ Drawing letterCube(std::string_view kind, bool speaking) {
     const Rect box{0, 0, cubeWidth(letters), kCubeSize};
     const Color fill = letters > 1 ? kPair : (isVowel(kind.front()) ? kVowel : kConsonant);
     Drawing d{roundRect(box, kRadius, fill, art::kInk, 3)};
-    // A lighter top face, so the square reads as a cube.
-    d.push_back(roundRect({6, 6, box.w - 12, 18}, 9, Color{255, 255, 255, 60}));
+    // A lighter top face, so the square reads as a cube (faint, so the letter still stands out on it).
+    d.push_back(roundRect({6, 6, box.w - 12, 18}, 9, Color{255, 255, 255, 28}));
     d.push_back(text({0, 4, box.w, kCubeSize - 8}, lower(kind), 66, art::kWhite));
     if (speaking) {
         // Drawn inside the cube's box, so its bounds stay the same on every frame.

@@ -54,6 +54,11 @@ constexpr double sheetY(double units) { return kSheetTopY + kGlyphUnit * units; 
 inline constexpr double kXHeightY = sheetY(50);
 inline constexpr double kBaselineY = sheetY(100);
 inline constexpr double kDescenderY = sheetY(140);
+// The lines run from kSheetLeft to kSheetRight on a paper panel a little larger.
+inline constexpr double kSheetLeft = 130;
+inline constexpr double kSheetRight = 670;
+inline constexpr Rect kSheetPanel{kSheetLeft - 14, 12, kSheetRight - kSheetLeft + 28, 456};
+inline constexpr double kSheetPanelRim = 3;
 
 struct TracingArrow {
     Point at;                       // stage position of the arrow's centre

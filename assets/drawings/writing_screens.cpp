@@ -15,8 +15,6 @@ constexpr Color kLine{120, 160, 220, 255};
 constexpr Color kMidLine{170, 195, 235, 255};
 constexpr Color kBaseLine{220, 100, 100, 255};
 constexpr Color kTitle{40, 70, 140, 255};
-constexpr double kSheetLeft = 130;
-constexpr double kSheetRight = 670;
 
 const char* setText(GlyphSet set) {
     switch (set) {
@@ -38,7 +36,7 @@ Color setColour(GlyphSet set) {
 
 Drawing desk() {
     return {draw::rect({0, 0, 800, 480}, kDesk),
-            draw::roundRect({kSheetLeft - 14, 12, kSheetRight - kSheetLeft + 28, 456}, 16, art::kPaper, kPaperEdge, 3)};
+            draw::roundRect(kSheetPanel, 16, art::kPaper, kPaperEdge, kSheetPanelRim)};
 }
 
 void dashedLine(Drawing& d, double y, Color c) {
@@ -66,7 +64,9 @@ Drawing writingEntrance(int frame) {
 }
 
 Drawing writingSetMenu() {
-    Drawing d = desk();
+    // A wider, shorter panel than the sheet's: the three cards sit on it with room to spare, and the
+    // way home in the corner stays off it.
+    Drawing d{draw::rect({0, 0, 800, 480}, kDesk), draw::roundRect({55, 12, 690, 356}, 16, art::kPaper, kPaperEdge, 3)};
     d.push_back(draw::text({120, 40, 560, 70}, "What shall we write?", 44, kTitle));
     return d;
 }
@@ -137,10 +137,21 @@ Drawing itemMenuButtonFace() {
 }
 
 Drawing wellDoneButtonFace() {
+    // A round button with a dark rim, the star on it, and the items' own next arrow on a green
+    // disc: tap here to go on.
     const double c = kWellDoneBox.w / 2;
-    Drawing d{draw::ellipse(kWellDoneBox, {255, 245, 200, 255}, art::kSun, 6)};
-    d.push_back(draw::polygon(art::starPoints(c, c, 100, 42), art::kSun));
-    d.push_back(draw::polygon(art::starPoints(c, c + 4, 56, 24), {255, 240, 150, 255}));
+    const double rim = 5;
+    Drawing d{draw::ellipse({rim / 2, rim / 2, kWellDoneBox.w - rim, kWellDoneBox.h - rim}, {255, 245, 200, 255},
+                            art::kInk, rim)};
+    d.push_back(draw::ellipse({14, 14, kWellDoneBox.w - 28, kWellDoneBox.h - 28}, {255, 236, 170, 255}));
+    d.push_back(draw::polygon(art::starPoints(c, c - 22, 76, 32), art::kSun));
+    d.push_back(draw::polygon(art::starPoints(c, c - 18, 42, 18), {255, 240, 150, 255}));
+    const Rect go{c - 32, c + 46, 64, 64};
+    d.push_back(draw::ellipse(go, art::kGreen, art::kInk, 3));
+    const double x = go.x, y = go.y, k = go.w / 100;
+    std::vector<Point> arrow{{18, 40}, {54, 40}, {54, 18}, {86, 50}, {54, 82}, {54, 60}, {18, 60}};
+    for (Point& p : arrow) p = {x + 4 + p.x * k * 0.9, y + 5 + p.y * k * 0.9};
+    d.push_back(draw::polygon(std::move(arrow), art::kWhite));
     return d;
 }
 

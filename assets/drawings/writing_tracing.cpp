@@ -2,8 +2,12 @@
 
 #include "assets/drawings/shell_art.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <numbers>
 #include <string>
+#include <vector>
 
 namespace qv::assets {
 
@@ -11,8 +15,8 @@ namespace {
 
 constexpr Color kGuide{205, 205, 215, 255};
 constexpr Color kChevron{150, 150, 168, 255};
-constexpr Color kStartMark{90, 180, 90, 255};
-constexpr Color kArrow{250, 140, 40, 255};
+constexpr Color kStartMark = art::kGreen;
+constexpr Color kArrow{225, 105, 0, 255};
 constexpr Color kHalo{255, 225, 80, 120};
 constexpr Color kRing{255, 200, 40, 255};
 constexpr Color kWood{250, 200, 90, 255};
@@ -43,12 +47,65 @@ void chevron(Drawing& d, Point at, Point h) {
     d.push_back(draw::line({plus(plus(at, h, -4), n, 6), tip, plus(plus(at, h, -4), n, -6)}, kChevron, 3));
 }
 
-void startMark(Drawing& d, Point at, std::optional<Point> heading, int number) {
-    // Just before the stroke's start, on the side it comes from.
-    const Point h = heading.value_or(Point{0, 1});
-    const Point c = plus(at, h, -30);
-    d.push_back(draw::ellipse({c.x - 12, c.y - 12, 24, 24}, kStartMark, art::kWhite, 2));
-    d.push_back(draw::text({c.x - 12, c.y - 11, 24, 22}, std::to_string(number), 16, art::kWhite));
+constexpr double kMarkRadius = 12;
+// Clear of the glyph's grey band, of every arrow with its pulsing halo, and of each other.
+constexpr double kMarkFromStroke = kGuideWidth / 2 + kMarkRadius + 6;
+constexpr double kMarkFromArrow = 27 + kMarkRadius + 6;
+constexpr double kMarkFromMark = 2 * kMarkRadius + 12;
+constexpr Point kStarAt{600, 110};
+constexpr double kStarRadius = 52;
+
+double toSegment(Point p, Point a, Point b) {
+    const double dx = b.x - a.x, dy = b.y - a.y, len = dx * dx + dy * dy;
+    const double t = len > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len, 0.0, 1.0) : 0;
+    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+// How far a start mark at `c` stays clear of what it must not crowd, as a share of the room it
+// needs (1 or more: clear of everything); the least of them.
+double clearance(Point c, const TracingShape& shape, const std::vector<Point>& marks) {
+    double worst = std::numeric_limits<double>::max();
+    for (const TracingStroke& s : shape.strokes) {
+        for (std::size_t i = 0; i < s.path.size(); ++i) {
+            const double d = s.path.size() == 1 ? std::hypot(c.x - s.path[0].x, c.y - s.path[0].y)
+                             : i == 0           ? std::numeric_limits<double>::max()
+                                                : toSegment(c, s.path[i - 1], s.path[i]);
+            worst = std::min(worst, d / kMarkFromStroke);
+        }
+    }
+    for (const TracingArrow& a : shape.arrows) worst = std::min(worst, std::hypot(c.x - a.at.x, c.y - a.at.y) / kMarkFromArrow);
+    for (const Point& m : marks) worst = std::min(worst, std::hypot(c.x - m.x, c.y - m.y) / kMarkFromMark);
+    worst = std::min(worst, std::hypot(c.x - kStarAt.x, c.y - kStarAt.y) / (kStarRadius + kMarkRadius + 6));
+    // Inside the paper, off its rim.
+    const double margin = kSheetPanelRim + kMarkRadius + 6;
+    const Rect inside{kSheetPanel.x + margin, kSheetPanel.y + margin, kSheetPanel.w - 2 * margin, kSheetPanel.h - 2 * margin};
+    if (!inside.contains(c)) worst = 0;
+    return worst;
+}
+
+// Where a stroke's numbered start mark goes: near the start, on the side the stroke comes from if
+// there is room, else turned round the start until there is, further out if need be.
+Point startMarkPlace(const TracingShape& shape, const TracingArrow& start, const std::vector<Point>& marks) {
+    const Point back = start.heading ? Point{-start.heading->x, -start.heading->y} : Point{0, -1};
+    Point best = plus(start.at, back, kMarkFromArrow);
+    double bestRoom = -1;
+    for (double distance = kMarkFromArrow; distance <= kMarkFromArrow + 60; distance += 10)
+        for (int step = 0; step <= 24; ++step) {
+            // 0, +15, -15, +30, -30 ... degrees from straight back.
+            const double turn = (step + 1) / 2 * (step % 2 ? 1 : -1) * std::numbers::pi / 12;
+            const Point dir{back.x * std::cos(turn) - back.y * std::sin(turn), back.x * std::sin(turn) + back.y * std::cos(turn)};
+            const Point c = plus(start.at, dir, distance);
+            const double room = clearance(c, shape, marks);
+            if (room >= 1) return c;
+            if (room > bestRoom) bestRoom = room, best = c;
+        }
+    return best;
+}
+
+void startMark(Drawing& d, Point c, int number) {
+    d.push_back(draw::ellipse({c.x - kMarkRadius, c.y - kMarkRadius, 2 * kMarkRadius, 2 * kMarkRadius}, kStartMark,
+                              art::kWhite, 2));
+    d.push_back(draw::text({c.x - kMarkRadius, c.y - 11, 2 * kMarkRadius, 22}, std::to_string(number), 16, art::kWhite));
 }
 
 } // namespace
@@ -60,14 +117,16 @@ Drawing tracingGuide(char glyph, bool finished) {
     for (const TracingArrow& a : shape.arrows)
         if (a.heading) chevron(d, a.at, *a.heading);
     int stroke = -1;
+    std::vector<Point> marks;
     for (const TracingArrow& a : shape.arrows) {
         if (a.stroke == stroke) continue;
         stroke = a.stroke;
-        startMark(d, a.at, a.heading, stroke + 1);
+        marks.push_back(startMarkPlace(shape, a, marks));
+        startMark(d, marks.back(), stroke + 1);
     }
     if (finished) {
-        d.push_back(draw::polygon(art::starPoints(600, 110, 52, 22), art::kSun));
-        d.push_back(draw::polygon(art::starPoints(600, 110, 30, 13), {255, 240, 150, 255}));
+        d.push_back(draw::polygon(art::starPoints(kStarAt.x, kStarAt.y, kStarRadius, 22), art::kSun));
+        d.push_back(draw::polygon(art::starPoints(kStarAt.x, kStarAt.y, 30, 13), {255, 240, 150, 255}));
     }
     return d;
 }

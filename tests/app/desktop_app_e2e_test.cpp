@@ -1,6 +1,6 @@
 // The whole app in a real window under Xvfb: it opens, plays its opening into the main menu, shows
 // the maker's banner from a site on 127.0.0.1 and hands a tapped link to the system browser, opens
-// the score board, keeps its stage letterboxed when the window changes shape, saves on the way back,
+// the score board (each row with only the star slots it can fill), keeps its stage letterboxed when the window changes shape, saves on the way back,
 // and ends cleanly when the window is closed, leaving the fifteen records behind.
 //
 // What the window shows is compared with the same state of the app run headless and drawn by the
@@ -9,8 +9,10 @@
 #include "app/desktop/font_file.h"
 #include "app/desktop/renderer.h"
 #include "assets/drawings/shell_advert.h"
+#include "assets/drawings/shell_screens.h"
 #include "shell/advert_area.h"
 #include "shell/player_info.h"
+#include "shell/score_board.h"
 #include "tests/app/driver/app_under_test.h"
 #include "tests/app/driver/e2e_limits.h"
 #include "tests/app/driver/reference_picture.h"
@@ -19,6 +21,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <string>
@@ -142,6 +145,14 @@ TEST_F(DesktopAppTest, MenuBannerScoreBoardLetterboxAndCloseInARealWindow) {
         keep(shot, "score-board");
         ASSERT_TRUE(ok) << "no score board; likeness " << likeness(shot, board, {});
         EXPECT_TRUE(shot.anyNot(shot.at(0, 0), 10));  // not one flat colour
+        // Each row draws only the star slots its stars can fill: past them the row is bare.
+        for (const shell::ScoreStar& s : shell::kScoreStars) {
+            const int slots = shell::starSlots(s);
+            if (slots == 4) continue;
+            const double from = art::scoreStarX(s.slot) + slots * 32.0;
+            const Rect past{from, art::scoreRowY(s.row) + 12, std::min(56.0, art::kScoreRowRight - 4 - from), 30};
+            EXPECT_GT(shot.share(past, {255, 255, 255, 255}, 4), 0.99) << s.star << " draws a slot it cannot fill";
+        }
     }
 
     // A wider window: the stage keeps its shape between black bars, and taps still land on it.

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "assets/drawings/shell_art.h"
 #include "engine/number_text.h"
+#include "shell/score_board.h"
 
+#include <algorithm>
 #include <map>
 
 namespace qv::test {
@@ -45,6 +48,25 @@ TEST(ScoreBoard, OnAFirstStartShowsTheInitialCountsAndNoStar) {
     // A resting board stays as it is.
     app.tick(30);
     EXPECT_EQ(b.child("StarSounds").frame(), 1);
+}
+
+// With every threshold of a row reached, its stars are all gold: it draws no slot it cannot fill.
+TEST(ScoreBoard, ARowWithEveryThresholdReachedShowsNoEmptySlot) {
+    ShellApp app;
+    app.startOnMainMenu();
+    std::map<std::string, std::string> fields;
+    for (const shell::ScoreStar& s : shell::kScoreStars) fields[std::string(s.field)] = "1000";
+    Clip& b = visit(app, fields);
+    for (const shell::ScoreStar& s : shell::kScoreStars) {
+        const Clip& star = b.child(s.star);
+        const Drawing* drawn = star.type().drawingAt(star.frame());
+        ASSERT_NE(drawn, nullptr) << s.star;
+        const int gold = static_cast<int>(std::count_if(drawn->begin(), drawn->end(), [](const Primitive& p) {
+            return p.fill && p.fill->r == art::kSun.r && p.fill->g == art::kSun.g && p.fill->b == art::kSun.b;
+        }));
+        EXPECT_EQ(gold, static_cast<int>(drawn->size())) << s.star << " shows an empty slot";
+        EXPECT_EQ(gold, shell::starSlots(s)) << s.star;
+    }
 }
 
 TEST(ScoreBoard, CopiesTheCountsUnchangedAndChangesNoField) {
