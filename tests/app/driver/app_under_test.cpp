@@ -71,6 +71,11 @@ void AppUnderTest::start() {
     env.push_back(std::string("ASAN_OPTIONS=") + (asan && *asan ? std::string(asan) + ":" : "") + "detect_leaks=0");
     for (const char* name : {"UBSAN_OPTIONS"})
         if (const char* value = std::getenv(name)) env.push_back(std::string(name) + "=" + value);
+    for (const std::string& entry : extraEnvironment_) {
+        const std::string name = entry.substr(0, entry.find('=') + 1);
+        std::erase_if(env, [&](const std::string& e) { return e.starts_with(name); });
+        env.push_back(entry);
+    }
     app_ = std::make_unique<ChildProcess>(program_.string(), std::vector<std::string>{}, env, folder_ / "app.log");
 }
 

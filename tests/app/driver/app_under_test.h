@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qv::test {
 
@@ -28,6 +29,8 @@ public:
 
     // True when Xvfb and xdotool are both installed.
     static bool toolsPresent();
+    // A "NAME=value" for the app's environment, in place of the one given by default; before start().
+    void setEnvironment(std::string entry) { extraEnvironment_.push_back(std::move(entry)); }
 
     LocalSite& site() { return *site_; }
     // The X server alone (start() brings it up when this was not called).
@@ -65,6 +68,7 @@ private:
     std::unique_ptr<XScreen> screen_;
     std::unique_ptr<ChildProcess> app_;
     WindowId window_ = 0;
+    std::vector<std::string> extraEnvironment_;
 };
 
 } // namespace qv::test
