@@ -38,7 +38,12 @@ add_custom_target(qv_icons ALL DEPENDS ${icon_files})
 
 install(TARGETS quorvelle RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${QV_RECORDINGS_OUT}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/quorvelle/recordings)
-install(FILES share/${QV_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(CODE "
+  set(QV_DESKTOP_SOURCE \"${CMAKE_CURRENT_SOURCE_DIR}/share/${QV_APP_ID}.desktop\")
+  set(QV_DESKTOP_STAGE \"${CMAKE_CURRENT_BINARY_DIR}/desktop-entry\")
+  set(QV_BINDIR \"${CMAKE_INSTALL_BINDIR}\")
+  set(QV_APPLICATIONS_DIR \"${CMAKE_INSTALL_DATADIR}/applications\")")
+install(SCRIPT desktop_entry.cmake)
 install(FILES share/${QV_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES share/${QV_APP_ID}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(DIRECTORY ${icons_out}/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)

@@ -154,6 +154,15 @@ TEST_F(InstalledAppTest, InstallsInTheGnuLayoutAndNamesNoBuildFolder) {
     EXPECT_TRUE(fs::is_directory(prefix_ / "share/quorvelle/recordings"));
     EXPECT_FALSE(fs::exists(prefix_ / "bin" / kBuildTreeRecordingsFile));
 
+    // The menu starts the installed program by its full path, whatever PATH holds.
+    const std::string entry = slurp(prefix_ / "share/applications" / (id + ".desktop"));
+    EXPECT_NE(entry.find("\nExec=" + program().string() + "\n"), std::string::npos) << entry;
+    if (const auto validate = findProgram("desktop-file-validate")) {
+        EXPECT_EQ(runProgram(validate->string(), {(prefix_ / "share/applications" / (id + ".desktop")).string()}, {},
+                             std::chrono::minutes(1)),
+                  0);
+    }
+
     // Debug information names the folder it was built in; the program itself must not.
     const auto objcopy = findProgram("objcopy");
     ASSERT_TRUE(objcopy) << "objcopy (binutils) is not installed";
