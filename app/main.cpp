@@ -55,7 +55,7 @@ public:
 
 // Where each recording's file is, once the folder is found; without one the app plays silently,
 // having said once where it looked.
-qv::SdlAudio::Locate findRecordings(qv::Log& log) {
+qv::SdlAudio::Locate locateRecordings(qv::Log& log) {
     const auto search = qv::findRecordings(qv::executableFolder().value_or(""), std::getenv(qv::kRecordingsVariable),
                                            QV_RECORDINGS_FROM_BIN, qv::assets::recordingTable().front().file);
     if (!search.folder) log.line(qv::missingRecordingsMessage(search));
@@ -82,7 +82,7 @@ int run(const std::string& fontFile) {
     qv::DesktopNetwork network(events);
     qv::DesktopBrowser browser(log);
     qv::SqliteRecords records((qv::dataFolder() / "records.sqlite").string(), log);
-    qv::SdlAudio audio(findRecordings(log));
+    qv::SdlAudio audio(locateRecordings(log));
     // Without a sound device the app still runs, silent.
     if (!audio.opened()) std::fprintf(stderr, "Quorvelle: no sound: %s\n", audio.openError().c_str());
     qv::Services services(audio, records, random, network, browser, life, log);

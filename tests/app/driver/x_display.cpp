@@ -57,10 +57,12 @@ Xvfb::Xvfb(const std::filesystem::path& logFile, int width, int height) {
         throw;
     }
     close(fds[1]);
-    const std::string line = readLine(fds[0], std::chrono::seconds(15));
+    std::string line = readLine(fds[0], std::chrono::seconds(15));
     close(fds[0]);
     if (line.empty() || line.back() != '\n') throw std::runtime_error("Xvfb did not start");
-    display_ = ":" + line.substr(0, line.size() - 1);
+    // Not `":" + line.substr(...)`: GCC 12 warns falsely (-Wrestrict) on a literal plus a temporary.
+    line.pop_back();
+    display_ = ":" + line;
 }
 
 Xvfb::~Xvfb() = default;
