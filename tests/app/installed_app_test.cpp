@@ -2,8 +2,9 @@
 // out of reach while it runs, and the installed program in a real window under Xvfb. It names no
 // build folder, finds its recordings beside itself (a letter tapped is heard: SDL's disk audio driver
 // writes what it plays to a file), and with the recordings pointed elsewhere says once where it
-// looked and plays on in silence.
+// looked and plays on in silence. Its window shows the same mark as its icons.
 
+#include "app/desktop/app_icon.h"
 #include "app/desktop/font_file.h"
 #include "app/desktop/recordings_folder.h"
 #include "assets/drawings/shell_advert.h"
@@ -96,14 +97,16 @@ protected:
     static fs::path program() { return prefix_ / "bin" / "quorvelle"; }
 
     // Starts the installed app, waits on its main menu, opens the letter sounds and taps the letter A,
-    // which says its name. The app's log once the page for A shows.
-    void tapTheLetterA(AppUnderTest& app) {
+    // which says its name. `icon` gets the window's icon on the way.
+    void tapTheLetterA(AppUnderTest& app, WindowIcon& icon) {
         app.start();
-        ASSERT_TRUE(app.waitForWindow(kPatience)) << app.appLog();
+        const auto window = app.waitForWindow(kPatience);
+        ASSERT_TRUE(window) << app.appLog();
         App reference;
         ASSERT_NO_FATAL_FAILURE(reference.reachMainMenu("BtnAccess_1"));
         reference.tick(kTicksToSettle);
         ASSERT_NO_FATAL_FAILURE(waitForReference(app, reference, "main menu"));
+        icon = app.screen().icon(window->id);
         app.clickStage(centre(*reference.button("BtnAccess_1")));
         reference.mustTap("BtnAccess_1");
         ASSERT_TRUE(reference.tickUntil([&] { return reference.button("selectABtn") != nullptr; }, 200));
@@ -173,13 +176,19 @@ TEST_F(InstalledAppTest, InstallsInTheGnuLayoutAndNamesNoBuildFolder) {
     EXPECT_EQ(slurp(stripped).find(QV_BUILD_DIR), std::string::npos) << "the installed program names the build folder";
 }
 
-TEST_F(InstalledAppTest, FindsItsRecordingsBesideItself) {
+TEST_F(InstalledAppTest, FindsItsRecordingsBesideItselfAndShowsItsMark) {
     OutOfReach away(fs::path(QV_BUILD_DIR) / "recordings");
     AppUnderTest app(program());
     const fs::path sound = app.folder() / "sound.raw";
     app.setEnvironment("SDL_AUDIODRIVER=disk");
     app.setEnvironment("SDL_DISKAUDIOFILE=" + sound.string());
-    ASSERT_NO_FATAL_FAILURE(tapTheLetterA(app));
+    WindowIcon icon;
+    ASSERT_NO_FATAL_FAILURE(tapTheLetterA(app, icon));
+    // The window's icon is the app's mark, as the PNG icons are drawn.
+    ASSERT_GT(icon.w, 0) << "the window has no icon";
+    EXPECT_EQ(icon.h, icon.w);
+    const IconPixels mark = drawAppIcon(icon.w, *font);
+    EXPECT_TRUE(icon.argb == mark.argb) << "the window's icon is not the app's mark";
     EXPECT_TRUE(waitUntil([&] { return heardSomething(sound); }, kPatience)) << app.appLog();
     EXPECT_EQ(app.appLog().find(kMissingLine), std::string::npos) << app.appLog();
     closeCleanly(app);
@@ -192,7 +201,8 @@ TEST_F(InstalledAppTest, WithoutRecordingsSaysWhereItLookedOnceAndPlaysOnSilentl
     app.setEnvironment("SDL_AUDIODRIVER=disk");
     app.setEnvironment("SDL_DISKAUDIOFILE=" + sound.string());
     app.setEnvironment(std::string(kRecordingsVariable) + "=" + nowhere.string());
-    ASSERT_NO_FATAL_FAILURE(tapTheLetterA(app));
+    WindowIcon icon;
+    ASSERT_NO_FATAL_FAILURE(tapTheLetterA(app, icon));
     // The tap still counts: the letter's page plays on (its letter grows), without a sound.
     App reference;
     ASSERT_NO_FATAL_FAILURE(reference.reachMainMenu("BtnAccess_1"));
