@@ -47,6 +47,10 @@ public:
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
             throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
+        if (const auto unseen = qv::unseenDisplay(SDL_GetCurrentVideoDriver())) {
+            SDL_Quit();
+            throw std::runtime_error(*unseen);
+        }
     }
     ~SdlVideo() { SDL_Quit(); }
     SdlVideo(const SdlVideo&) = delete;
@@ -105,7 +109,7 @@ int run(const std::string& fontFile) {
 
 int main() {
     if (const auto missing = qv::missingDisplay()) {
-        std::fprintf(stderr, "%s\n", missing->c_str());
+        std::fprintf(stderr, "Quorvelle: %s\n", missing->c_str());
         return 1;
     }
     const auto fontFile = qv::findAppFont();

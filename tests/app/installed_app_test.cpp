@@ -2,7 +2,8 @@
 // out of reach while it runs, and the installed program in a real window under Xvfb. It names no
 // build folder, finds its recordings beside itself (a letter tapped is heard: SDL's disk audio driver
 // writes what it plays to a file), and with the recordings pointed elsewhere says once where it
-// looked and plays on in silence. Its window shows the same mark as its icons.
+// looked and plays on in silence. Its window shows the same mark as its icons. With no display to
+// show it on, it stops at once and says why.
 
 #include "app/desktop/app_icon.h"
 #include "app/desktop/font_file.h"
@@ -174,6 +175,29 @@ TEST_F(InstalledAppTest, InstallsInTheGnuLayoutAndNamesNoBuildFolder) {
                          std::chrono::minutes(1)),
               0);
     EXPECT_EQ(slurp(stripped).find(QV_BUILD_DIR), std::string::npos) << "the installed program names the build folder";
+}
+
+TEST_F(InstalledAppTest, WithoutADisplayStopsAtOnceSayingWhatIsMissing) {
+    // No display at all, and one that is set but not there (no X server has that number).
+    const fs::path folder = prefix_ / "no-display";
+    fs::create_directories(folder);
+    struct Case {
+        std::string display;
+        std::string names;
+    };
+    for (const Case& c : {Case{"", "DISPLAY"}, Case{":4091", "DISPLAY=:4091"}}) {
+        SCOPED_TRACE(c.display);
+        ASSERT_FALSE(fs::exists("/tmp/.X11-unix/X4091"));
+        std::vector<std::string> env{"HOME=" + folder.string(), "XDG_DATA_HOME=" + folder.string(),
+                                     "SDL_AUDIODRIVER=dummy", "XDG_RUNTIME_DIR=" + folder.string()};
+        if (!c.display.empty()) env.push_back("DISPLAY=" + c.display);
+        const fs::path output = folder / "output.log";
+        ChildProcess app(program().string(), {}, env, output);
+        EXPECT_EQ(app.waitFor(kPatience), 1);
+        const std::string said = slurp(output);
+        EXPECT_NE(said.find("no display"), std::string::npos) << said;
+        EXPECT_NE(said.find(c.names), std::string::npos) << said;
+    }
 }
 
 TEST_F(InstalledAppTest, FindsItsRecordingsBesideItselfAndShowsItsMark) {
