@@ -2,9 +2,12 @@
 
 #include "app/app_library.h"
 #include "assets/recordings.h"
+#include "app/desktop/app_icon.h"
 #include "app/desktop/clock_random.h"
+#include "app/desktop/display_check.h"
 #include "app/desktop/font_file.h"
 #include "app/desktop/main_loop.h"
+#include "app/desktop/recordings_folder.h"
 #include "app/desktop/renderer.h"
 #include "app/desktop/text_painter.h"
 #include "app/desktop/window.h"
@@ -22,6 +25,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -43,11 +47,28 @@ public:
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
             throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
+        if (const auto unseen = qv::unseenDisplay(SDL_GetCurrentVideoDriver())) {
+            SDL_Quit();
+            throw std::runtime_error(*unseen);
+        }
     }
     ~SdlVideo() { SDL_Quit(); }
     SdlVideo(const SdlVideo&) = delete;
     SdlVideo& operator=(const SdlVideo&) = delete;
 };
+
+// Where each recording's file is, once the folder is found; without one the app plays silently,
+// having said once where it looked.
+qv::SdlAudio::Locate locateRecordings(qv::Log& log) {
+    const auto search = qv::findRecordings(qv::executableFolder().value_or(""), std::getenv(qv::kRecordingsVariable),
+                                           QV_RECORDINGS_FROM_BIN, qv::assets::recordingTable().front().file);
+    if (!search.folder) log.line(qv::missingRecordingsMessage(search));
+    return [folder = search.folder](std::string_view name) -> std::optional<std::filesystem::path> {
+        const auto file = qv::assets::recordingFile(name);
+        if (!folder || !file) return std::nullopt;
+        return *folder / *file;
+    };
+}
 
 int run(const std::string& fontFile) {
     qv::Library library;
@@ -72,13 +93,14 @@ int run(const std::string& fontFile) {
     qv::DesktopNetwork network(events);
     qv::DesktopBrowser browser(log);
     qv::SqliteRecords records(claim.recordsPath(), log);
-    qv::SdlAudio audio([](std::string_view name) { return qv::assets::recordingPath(name); });
+    qv::SdlAudio audio(locateRecordings(log));
     // Without a sound device the app still runs, silent.
     if (!audio.opened()) std::fprintf(stderr, "Quorvelle: no sound: %s\n", audio.openError().c_str());
     qv::Services services(audio, records, random, network, browser, life, log);
     services.makerSite = QV_MAKER_SITE;
 
     qv::Window window(kTitle);
+    qv::showAppIcon(window.window(), fontFile);
     qv::TextPainter text(window.renderer(), fontFile);
     qv::Renderer renderer(window.renderer(), text);
 
@@ -93,6 +115,10 @@ int run(const std::string& fontFile) {
 } // namespace
 
 int main() {
+    if (const auto missing = qv::missingDisplay()) {
+        std::fprintf(stderr, "Quorvelle: %s\n", missing->c_str());
+        return 1;
+    }
     const auto fontFile = qv::findAppFont();
     if (!fontFile) {
         std::fprintf(stderr, "%s\n", qv::kMissingFontMessage);

@@ -50,7 +50,9 @@ inline std::string letterText(const LetterMember& m) { return std::string(1, m.l
 // Names and labels built from the letter.
 inline std::string buttonName(const LetterMember& m) { return "select" + letterText(m) + "Btn"; }
 inline std::string buttonHandler(const LetterMember& m) { return "myBtnAlphabetLetters_" + letterText(m); }
-inline std::string sectionLabel(const LetterMember& m) { return "L" + letterText(m); }
+// Appended rather than `"L" + letterText(m)`: GCC 12 warns falsely (-Wrestrict) on a literal plus a
+// temporary string once this is inlined.
+inline std::string sectionLabel(const LetterMember& m) { return std::string("L").append(letterText(m)); }
 inline std::string nameLabel(const LetterMember& m) { return "soundSFX_high" + letterText(m); }
 inline std::string soundLabel(const LetterMember& m) { return "soundSFX_" + letterText(m); }
 // The word as a child reads it: the label without its "sf".

@@ -39,14 +39,15 @@ public:
     // After the renderer lost every texture (a device reset): the stage and the words are made anew.
     void deviceReset();
 
-    // One drawing at a stage offset, into whatever target is current.
+    // One drawing at a stage offset, into whatever target is current; flush() sends it on.
     void drawDrawing(const Drawing& drawing, Point at);
+    // Hands the shapes gathered so far to SDL (drawStage does this itself).
+    void flush();
 
 private:
     void drawClip(const Clip& clip);
     void drawTile(const DesktopNetwork::Tile& tile);
     void add(const shapes::Triangles& triangles, Color color);
-    void flush();
     void makeStage();
 
     SDL_Renderer* renderer_;

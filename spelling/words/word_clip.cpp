@@ -50,7 +50,13 @@ void backToRest(Clip& c) {
 std::string cubeInstance(int place) { return "Letter" + std::to_string(place); }
 
 std::string wordClipClass(const WordRow& row) {
-    return "_" + std::to_string(row.number) + std::string(row.word) + "_" + std::to_string(row.serial);
+    // Appended rather than `"_" + ...`: GCC 12 warns falsely (-Wrestrict) on a literal plus a temporary.
+    std::string name = "_";
+    name += std::to_string(row.number);
+    name += row.word;
+    name += '_';
+    name += std::to_string(row.serial);
+    return name;
 }
 
 Rect wordClipBox(const WordRow& row) { return assets::wordBox(static_cast<int>(row.word.size())); }

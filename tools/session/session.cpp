@@ -224,7 +224,10 @@ std::vector<std::string> Session::recordsWritten(std::size_t from) const {
 
 std::vector<std::string> Session::recordsWritten(std::size_t from, std::string_view property) const {
     std::vector<std::string> out;
-    const std::string cutAt = " " + std::string(property) + " \"";
+    // Appended rather than `" " + ...`: GCC 12 warns falsely (-Wrestrict) on a literal plus a temporary.
+    std::string cutAt = " ";
+    cutAt += property;
+    cutAt += " \"";
     for (const std::string& t : lines(from, kRecordPrefix)) {
         const auto cut = t.find(cutAt);
         if (cut == std::string::npos) continue;

@@ -57,10 +57,12 @@ Xvfb::Xvfb(const std::filesystem::path& logFile, int width, int height) {
         throw;
     }
     close(fds[1]);
-    const std::string line = readLine(fds[0], std::chrono::seconds(15));
+    std::string line = readLine(fds[0], std::chrono::seconds(15));
     close(fds[0]);
     if (line.empty() || line.back() != '\n') throw std::runtime_error("Xvfb did not start");
-    display_ = ":" + line.substr(0, line.size() - 1);
+    // Not `":" + line.substr(...)`: GCC 12 warns falsely (-Wrestrict) on a literal plus a temporary.
+    line.pop_back();
+    display_ = ":" + line;
 }
 
 Xvfb::~Xvfb() = default;
@@ -120,6 +122,28 @@ std::optional<WindowPlace> XScreen::waitForWindow(const std::string& title, std:
 }
 
 std::optional<WindowPlace> XScreen::place(WindowId window) { return x_->place(window); }
+
+WindowIcon XScreen::icon(WindowId window) {
+    Display* d = x_->display;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char* data = nullptr;
+    WindowIcon icon;
+    if (XGetWindowProperty(d, window, XInternAtom(d, "_NET_WM_ICON", False), 0, 1 << 20, False, XA_CARDINAL, &type,
+                           &format, &count, &left, &data) != Success || !data)
+        return icon;
+    // Format 32 properties come as longs, one value each.
+    const auto* values = reinterpret_cast<const unsigned long*>(data);
+    if (format == 32 && count >= 2 && values[0] * values[1] <= count - 2) {
+        icon.w = static_cast<int>(values[0]);
+        icon.h = static_cast<int>(values[1]);
+        for (unsigned long i = 0; i < values[0] * values[1]; ++i)
+            icon.argb.push_back(static_cast<std::uint32_t>(values[2 + i]));
+    }
+    XFree(data);
+    return icon;
+}
 
 Image XScreen::shot(const WindowPlace& place) {
     Display* d = x_->display;

@@ -7,10 +7,12 @@
 #include "tests/app/driver/image.h"
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qv::test {
 
@@ -36,6 +38,12 @@ struct WindowPlace {
     int x = 0, y = 0, w = 0, h = 0;  // on the screen
 };
 
+// A window's icon as the window manager reads it (_NET_WM_ICON): its first size, 0xAARRGGBB pixels.
+struct WindowIcon {
+    int w = 0, h = 0;
+    std::vector<std::uint32_t> argb;
+};
+
 class XScreen {
 public:
     explicit XScreen(const std::string& display);
@@ -46,6 +54,8 @@ public:
     // The mapped top-level window with this title, once there is one (or nothing after `limit`).
     std::optional<WindowPlace> waitForWindow(const std::string& title, std::chrono::milliseconds limit);
     std::optional<WindowPlace> place(WindowId window);
+    // Empty when the window has none.
+    WindowIcon icon(WindowId window);
     // What the screen shows in the window's place (so anything over it counts, as for a person).
     Image shot(const WindowPlace& place);
     // A left click at a point of the window, in its own pixels.
