@@ -1,6 +1,6 @@
 #include "assets/recordings.h"
 
-#include "spelling/words/word_table.h"
+#include "data/word_table.h"
 
 #include <algorithm>
 #include <span>
