@@ -65,7 +65,8 @@ int run(const std::string& fontFile) {
     qv::DesktopNetwork network(events);
     qv::DesktopBrowser browser(log);
     qv::SqliteRecords records((qv::dataFolder() / "records.sqlite").string(), log);
-    qv::SdlAudio audio([](std::string_view name) { return qv::assets::recordingPath(name); });
+    qv::SdlAudio audio([](std::string_view name) { return qv::assets::recordingPath(name); },
+                       qv::assets::kSampleRate);
     // Without a sound device the app still runs, silent.
     if (!audio.opened()) std::fprintf(stderr, "Quorvelle: no sound: %s\n", audio.openError().c_str());
     qv::Services services(audio, records, random, network, browser, life, log);
