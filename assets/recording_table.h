@@ -34,8 +34,8 @@ inline constexpr std::string_view kVoice = "rms";
 inline constexpr int kDefaultPitch = 0;
 inline constexpr int kDefaultPace = 110;
 
-// Letter names are said a little slower than words, as a teacher names a letter.
-inline constexpr int kNamePace = 170;
+// Letter names at the pace of the words: said slower, the recogniser heard fewer of them.
+inline constexpr int kNamePace = 110;
 
 // Letter sounds that are not held (the short vowels, the "buh" of a stop) are said this slowly, so
 // each lasts long enough to hear.
