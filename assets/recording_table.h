@@ -9,7 +9,8 @@ namespace qv::assets {
 
 enum class Source {
     Speech,  // the voice reads the input as English text
-    Phones,  // the voice says the input as a string of its phones ("pau m pau"), for sounds no word spells
+    Phones,  // the voice says the input as a string of its phones ("m pau"), for sounds no word spells;
+             // a string starting with a pause ("pau") starts with a click, so none does
     Effect,  // synthesised; the input names the recipe
 };
 
@@ -41,7 +42,12 @@ inline constexpr int kNamePace = 110;
 // each lasts long enough to hear.
 inline constexpr int kSoundPace = 220;
 
-// How long a held letter sound (a continuant: "mmm", "sss") lasts at a steady level.
+// How long a held letter sound (a continuant: "mmm", "sss") lasts at a steady level. The voice makes
+// a hiss ("fff", "sss") about as long as asked, with fresh noise, which sounds better than any
+// stretched one; a voiced sound it will not hold, so the generator stretches that. A held sound is
+// said with no pause after it: slowed down, the voice fills a closing pause with a second hiss.
+inline constexpr int kHissPace = 450;
+inline constexpr int kHeldPace = 200;
 inline constexpr double kHeld = 0.6;
 
 // Every file is levelled to this loudness (LUFS, over the part that sounds), effects included, so no
@@ -62,85 +68,85 @@ inline constexpr std::array<RecordingSpec, 4> kEffects{{
 // Letter names, in phones so that a lone "A" is never read as the article. The names are the
 // British ones the letter pages use ("zed").
 inline constexpr std::array<RecordingSpec, 26> kLetterNames{{
-    {"SFXsound_highA", "letters/name_a.wav", Source::Phones, "pau ey pau", 0, kNamePace},
-    {"SFXsound_highB", "letters/name_b.wav", Source::Phones, "pau b iy pau", 0, kNamePace},
-    {"SFXsound_highC", "letters/name_c.wav", Source::Phones, "pau s iy pau", 0, kNamePace},
-    {"SFXsound_highD", "letters/name_d.wav", Source::Phones, "pau d iy pau", 0, kNamePace},
-    {"SFXsound_highE", "letters/name_e.wav", Source::Phones, "pau iy pau", 0, kNamePace},
-    {"SFXsound_highF", "letters/name_f.wav", Source::Phones, "pau eh f pau", 0, kNamePace},
-    {"SFXsound_highG", "letters/name_g.wav", Source::Phones, "pau jh iy pau", 0, kNamePace},
-    {"SFXsound_highH", "letters/name_h.wav", Source::Phones, "pau ey ch pau", 0, kNamePace},
-    {"SFXsound_highI", "letters/name_i.wav", Source::Phones, "pau ay pau", 0, kNamePace},
-    {"SFXsound_highJ", "letters/name_j.wav", Source::Phones, "pau jh ey pau", 0, kNamePace},
-    {"SFXsound_highK", "letters/name_k.wav", Source::Phones, "pau k ey pau", 0, kNamePace},
-    {"SFXsound_highL", "letters/name_l.wav", Source::Phones, "pau eh l pau", 0, kNamePace},
-    {"SFXsound_highM", "letters/name_m.wav", Source::Phones, "pau eh m pau", 0, kNamePace},
-    {"SFXsound_highN", "letters/name_n.wav", Source::Phones, "pau eh n pau", 0, kNamePace},
-    {"SFXsound_highO", "letters/name_o.wav", Source::Phones, "pau ow pau", 0, kNamePace},
-    {"SFXsound_highP", "letters/name_p.wav", Source::Phones, "pau p iy pau", 0, kNamePace},
-    {"SFXsound_highQ", "letters/name_q.wav", Source::Phones, "pau k y uw pau", 0, kNamePace},
-    {"SFXsound_highR", "letters/name_r.wav", Source::Phones, "pau aa r pau", 0, kNamePace},
-    {"SFXsound_highS", "letters/name_s.wav", Source::Phones, "pau eh s pau", 0, kNamePace},
-    {"SFXsound_highT", "letters/name_t.wav", Source::Phones, "pau t iy pau", 0, kNamePace},
-    {"SFXsound_highU", "letters/name_u.wav", Source::Phones, "pau y uw pau", 0, kNamePace},
-    {"SFXsound_highV", "letters/name_v.wav", Source::Phones, "pau v iy pau", 0, kNamePace},
-    {"SFXsound_highW", "letters/name_w.wav", Source::Phones, "pau d ah b ax l y uw pau", 0, kNamePace},
-    {"SFXsound_highX", "letters/name_x.wav", Source::Phones, "pau eh k s pau", 0, kNamePace},
-    {"SFXsound_highY", "letters/name_y.wav", Source::Phones, "pau w ay pau", 0, kNamePace},
-    {"SFXsound_highZ", "letters/name_z.wav", Source::Phones, "pau z eh d pau", 0, kNamePace},
+    {"SFXsound_highA", "letters/name_a.wav", Source::Phones, "ey pau", 0, kNamePace},
+    {"SFXsound_highB", "letters/name_b.wav", Source::Phones, "b iy pau", 0, kNamePace},
+    {"SFXsound_highC", "letters/name_c.wav", Source::Phones, "s iy pau", 0, kNamePace},
+    {"SFXsound_highD", "letters/name_d.wav", Source::Phones, "d iy pau", 0, kNamePace},
+    {"SFXsound_highE", "letters/name_e.wav", Source::Phones, "iy pau", 0, kNamePace},
+    {"SFXsound_highF", "letters/name_f.wav", Source::Phones, "eh f pau", 0, kNamePace},
+    {"SFXsound_highG", "letters/name_g.wav", Source::Phones, "jh iy pau", 0, kNamePace},
+    {"SFXsound_highH", "letters/name_h.wav", Source::Phones, "ey ch pau", 0, kNamePace},
+    {"SFXsound_highI", "letters/name_i.wav", Source::Phones, "ay pau", 0, kNamePace},
+    {"SFXsound_highJ", "letters/name_j.wav", Source::Phones, "jh ey pau", 0, kNamePace},
+    {"SFXsound_highK", "letters/name_k.wav", Source::Phones, "k ey pau", 0, kNamePace},
+    {"SFXsound_highL", "letters/name_l.wav", Source::Phones, "eh l pau", 0, kNamePace},
+    {"SFXsound_highM", "letters/name_m.wav", Source::Phones, "eh m pau", 0, kNamePace},
+    {"SFXsound_highN", "letters/name_n.wav", Source::Phones, "eh n pau", 0, kNamePace},
+    {"SFXsound_highO", "letters/name_o.wav", Source::Phones, "ow pau", 0, kNamePace},
+    {"SFXsound_highP", "letters/name_p.wav", Source::Phones, "p iy pau", 0, kNamePace},
+    {"SFXsound_highQ", "letters/name_q.wav", Source::Phones, "k y uw pau", 0, kNamePace},
+    {"SFXsound_highR", "letters/name_r.wav", Source::Phones, "aa r pau", 0, kNamePace},
+    {"SFXsound_highS", "letters/name_s.wav", Source::Phones, "eh s pau", 0, kNamePace},
+    {"SFXsound_highT", "letters/name_t.wav", Source::Phones, "t iy pau", 0, kNamePace},
+    {"SFXsound_highU", "letters/name_u.wav", Source::Phones, "y uw pau", 0, kNamePace},
+    {"SFXsound_highV", "letters/name_v.wav", Source::Phones, "v iy pau", 0, kNamePace},
+    {"SFXsound_highW", "letters/name_w.wav", Source::Phones, "d ah b ax l y uw pau", 0, kNamePace},
+    {"SFXsound_highX", "letters/name_x.wav", Source::Phones, "eh k s pau", 0, kNamePace},
+    {"SFXsound_highY", "letters/name_y.wav", Source::Phones, "w ay pau", 0, kNamePace},
+    {"SFXsound_highZ", "letters/name_z.wav", Source::Phones, "z eh d pau", 0, kNamePace},
 }};
 
 // Letter sounds as a phonics teacher says them: short vowels, a short "buh" for the stops, and the
 // continuants held ("mmm", "sss") long enough to copy.
 inline constexpr std::array<RecordingSpec, 26> kLetterSounds{{
-    {"SFXsound_A", "letters/sound_a.wav", Source::Phones, "pau ae pau", 0, kSoundPace},
-    {"SFXsound_B", "letters/sound_b.wav", Source::Phones, "pau b ah pau", 0, kSoundPace},
-    {"SFXsound_C", "letters/sound_c.wav", Source::Phones, "pau k ah pau", 0, kSoundPace},
-    {"SFXsound_D", "letters/sound_d.wav", Source::Phones, "pau d ah pau", 0, kSoundPace},
-    {"SFXsound_E", "letters/sound_e.wav", Source::Phones, "pau eh pau", 0, kSoundPace},
-    {"SFXsound_F", "letters/sound_f.wav", Source::Phones, "pau f pau", 0, 0, kHeld},
-    {"SFXsound_G", "letters/sound_g.wav", Source::Phones, "pau g ah pau", 0, kSoundPace},
-    {"SFXsound_H", "letters/sound_h.wav", Source::Phones, "pau hh ah pau", 0, kSoundPace},
-    {"SFXsound_I", "letters/sound_i.wav", Source::Phones, "pau ih pau", 0, kSoundPace},
-    {"SFXsound_J", "letters/sound_j.wav", Source::Phones, "pau jh ah pau", 0, kSoundPace},
-    {"SFXsound_K", "letters/sound_k.wav", Source::Phones, "pau k ah pau", 0, kSoundPace},
-    {"SFXsound_L", "letters/sound_l.wav", Source::Phones, "pau l pau", 0, 0, kHeld},
-    {"SFXsound_M", "letters/sound_m.wav", Source::Phones, "pau m pau", 0, 0, kHeld},
-    {"SFXsound_N", "letters/sound_n.wav", Source::Phones, "pau n pau", 0, 0, kHeld},
-    {"SFXsound_O", "letters/sound_o.wav", Source::Phones, "pau aa pau", 0, kSoundPace},
-    {"SFXsound_P", "letters/sound_p.wav", Source::Phones, "pau p ah pau", 0, kSoundPace},
-    {"SFXsound_Q", "letters/sound_q.wav", Source::Phones, "pau k w ah pau", 0, kSoundPace},
-    {"SFXsound_R", "letters/sound_r.wav", Source::Phones, "pau r pau", 0, 0, kHeld},
-    {"SFXsound_S", "letters/sound_s.wav", Source::Phones, "pau s pau", 0, 0, kHeld},
-    {"SFXsound_T", "letters/sound_t.wav", Source::Phones, "pau t ah pau", 0, kSoundPace},
-    {"SFXsound_U", "letters/sound_u.wav", Source::Phones, "pau ah pau", 0, kSoundPace},
-    {"SFXsound_V", "letters/sound_v.wav", Source::Phones, "pau v pau", 0, 0, kHeld},
-    {"SFXsound_W", "letters/sound_w.wav", Source::Phones, "pau w ah pau", 0, kSoundPace},
-    {"SFXsound_X", "letters/sound_x.wav", Source::Phones, "pau k s pau", 0, kSoundPace},
-    {"SFXsound_Y", "letters/sound_y.wav", Source::Phones, "pau y ah pau", 0, kSoundPace},
-    {"SFXsound_Z", "letters/sound_z.wav", Source::Phones, "pau z pau", 0, 0, kHeld},
+    {"SFXsound_A", "letters/sound_a.wav", Source::Phones, "ae pau", 0, kSoundPace},
+    {"SFXsound_B", "letters/sound_b.wav", Source::Phones, "b ah pau", 0, kSoundPace},
+    {"SFXsound_C", "letters/sound_c.wav", Source::Phones, "k ah pau", 0, kSoundPace},
+    {"SFXsound_D", "letters/sound_d.wav", Source::Phones, "d ah pau", 0, kSoundPace},
+    {"SFXsound_E", "letters/sound_e.wav", Source::Phones, "eh pau", 0, kSoundPace},
+    {"SFXsound_F", "letters/sound_f.wav", Source::Phones, "f", 0, kHissPace, kHeld},
+    {"SFXsound_G", "letters/sound_g.wav", Source::Phones, "g ah pau", 0, kSoundPace},
+    {"SFXsound_H", "letters/sound_h.wav", Source::Phones, "hh ah pau", 0, kSoundPace},
+    {"SFXsound_I", "letters/sound_i.wav", Source::Phones, "ih pau", 0, kSoundPace},
+    {"SFXsound_J", "letters/sound_j.wav", Source::Phones, "jh ah pau", 0, kSoundPace},
+    {"SFXsound_K", "letters/sound_k.wav", Source::Phones, "k ah pau", 0, kSoundPace},
+    {"SFXsound_L", "letters/sound_l.wav", Source::Phones, "l", 0, kHeldPace, kHeld},
+    {"SFXsound_M", "letters/sound_m.wav", Source::Phones, "m", 0, kHeldPace, kHeld},
+    {"SFXsound_N", "letters/sound_n.wav", Source::Phones, "n", 0, kHeldPace, kHeld},
+    {"SFXsound_O", "letters/sound_o.wav", Source::Phones, "aa pau", 0, kSoundPace},
+    {"SFXsound_P", "letters/sound_p.wav", Source::Phones, "p ah pau", 0, kSoundPace},
+    {"SFXsound_Q", "letters/sound_q.wav", Source::Phones, "k w ah pau", 0, kSoundPace},
+    {"SFXsound_R", "letters/sound_r.wav", Source::Phones, "r pau", 0, kHissPace, kHeld},
+    {"SFXsound_S", "letters/sound_s.wav", Source::Phones, "s", 0, kHissPace, kHeld},
+    {"SFXsound_T", "letters/sound_t.wav", Source::Phones, "t ah pau", 0, kSoundPace},
+    {"SFXsound_U", "letters/sound_u.wav", Source::Phones, "ah pau", 0, kSoundPace},
+    {"SFXsound_V", "letters/sound_v.wav", Source::Phones, "v", 0, kHeldPace, kHeld},
+    {"SFXsound_W", "letters/sound_w.wav", Source::Phones, "w ah pau", 0, kSoundPace},
+    {"SFXsound_X", "letters/sound_x.wav", Source::Phones, "k s pau", 0, kSoundPace},
+    {"SFXsound_Y", "letters/sound_y.wav", Source::Phones, "y ah pau", 0, kSoundPace},
+    {"SFXsound_Z", "letters/sound_z.wav", Source::Phones, "z", 0, kHissPace, kHeld},
 }};
 
 // Letter-pair sounds. "th" is the voiced one of "this" and "the", the one in most early words and
 // the one a child cannot mistake for "fff".
 inline constexpr std::array<RecordingSpec, 17> kPairSounds{{
-    {"SFXsound_CK", "pairs/ck.wav", Source::Phones, "pau k ah pau", 0, kSoundPace},
-    {"SFXsound_AI", "pairs/ai.wav", Source::Phones, "pau ey pau", 0, kSoundPace},
-    {"SFXsound_OA", "pairs/oa.wav", Source::Phones, "pau ow pau", 0, kSoundPace},
-    {"SFXsound_IE", "pairs/ie.wav", Source::Phones, "pau ay pau", 0, kSoundPace},
-    {"SFXsound_EE", "pairs/ee.wav", Source::Phones, "pau iy pau", 0, kSoundPace},
-    {"SFXsound_OR", "pairs/or.wav", Source::Phones, "pau ao r pau", 0, kSoundPace},
-    {"SFXsound_NG", "pairs/ng.wav", Source::Phones, "pau ng pau", 0, 0, kHeld},
-    {"SFXsound_OO", "pairs/oo.wav", Source::Phones, "pau uw pau", 0, kSoundPace},
-    {"SFXsound_CH", "pairs/ch.wav", Source::Phones, "pau ch ah pau", 0, kSoundPace},
-    {"SFXsound_SH", "pairs/sh.wav", Source::Phones, "pau sh pau", 0, 0, kHeld},
-    {"SFXsound_TH", "pairs/th.wav", Source::Phones, "pau dh pau", 0, 0, kHeld},
-    {"SFXsound_QU", "pairs/qu.wav", Source::Phones, "pau k w ah pau", 0, kSoundPace},
-    {"SFXsound_OU", "pairs/ou.wav", Source::Phones, "pau aw pau", 0, kSoundPace},
-    {"SFXsound_OI", "pairs/oi.wav", Source::Phones, "pau oy pau", 0, kSoundPace},
-    {"SFXsound_UE", "pairs/ue.wav", Source::Phones, "pau y uw pau", 0, kSoundPace},
-    {"SFXsound_ER", "pairs/er.wav", Source::Phones, "pau er pau", 0, kSoundPace},
-    {"SFXsound_AR", "pairs/ar.wav", Source::Phones, "pau aa r pau", 0, kSoundPace},
+    {"SFXsound_CK", "pairs/ck.wav", Source::Phones, "k ah pau", 0, kSoundPace},
+    {"SFXsound_AI", "pairs/ai.wav", Source::Phones, "ey pau", 0, kSoundPace},
+    {"SFXsound_OA", "pairs/oa.wav", Source::Phones, "ow pau", 0, kSoundPace},
+    {"SFXsound_IE", "pairs/ie.wav", Source::Phones, "ay pau", 0, kSoundPace},
+    {"SFXsound_EE", "pairs/ee.wav", Source::Phones, "iy pau", 0, kSoundPace},
+    {"SFXsound_OR", "pairs/or.wav", Source::Phones, "ao r pau", 0, kSoundPace},
+    {"SFXsound_NG", "pairs/ng.wav", Source::Phones, "ng", 0, kHeldPace, kHeld},
+    {"SFXsound_OO", "pairs/oo.wav", Source::Phones, "uw pau", 0, kSoundPace},
+    {"SFXsound_CH", "pairs/ch.wav", Source::Phones, "ch ah pau", 0, kSoundPace},
+    {"SFXsound_SH", "pairs/sh.wav", Source::Phones, "sh", 0, kHissPace, kHeld},
+    {"SFXsound_TH", "pairs/th.wav", Source::Phones, "dh", 0, kHissPace, kHeld},
+    {"SFXsound_QU", "pairs/qu.wav", Source::Phones, "k w ah pau", 0, kSoundPace},
+    {"SFXsound_OU", "pairs/ou.wav", Source::Phones, "aw pau", 0, kSoundPace},
+    {"SFXsound_OI", "pairs/oi.wav", Source::Phones, "oy pau", 0, kSoundPace},
+    {"SFXsound_UE", "pairs/ue.wav", Source::Phones, "y uw pau", 0, kSoundPace},
+    {"SFXsound_ER", "pairs/er.wav", Source::Phones, "er pau", 0, kSoundPace},
+    {"SFXsound_AR", "pairs/ar.wav", Source::Phones, "aa r pau", 0, kSoundPace},
 }};
 
 // The picture word of each letter page.
@@ -176,34 +182,34 @@ inline constexpr std::array<RecordingSpec, 26> kPictureWords{{
 // Animal calls, as a grown-up imitates them for a child; pitch and pace suit the animal.
 inline constexpr std::array<RecordingSpec, 30> kAnimalCalls{{
     {"Bat", "animals/bat.wav", Source::Speech, "squeak! squeak! squeak!", 260, 80},
-    {"Bee", "animals/bee.wav", Source::Phones, "pau b ah z pau", 150, 0, 1.2},
+    {"Bee", "animals/bee.wav", Source::Phones, "b ah z pau", 150, 0, 1.2},
     {"Bird", "animals/bird.wav", Source::Speech, "tweet! tweet! tweet!", 260, 85},
     {"Canary", "animals/canary.wav", Source::Speech, "cheep! cheep! cheep!", 280, 80},
     {"Cat", "animals/cat.wav", Source::Speech, "meow", 200, 150},
     {"Chickens", "animals/chickens.wav", Source::Speech, "cluck! cluck! cluck!", 160, 85},
-    {"Cow", "animals/cow.wav", Source::Phones, "pau m uw pau", 75, 0, 1.0},
+    {"Cow", "animals/cow.wav", Source::Phones, "m uw pau", 75, 0, 1.0},
     {"Dog", "animals/dog.wav", Source::Speech, "woof! woof!", 110, 100},
-    {"Dolphin", "animals/dolphin.wav", Source::Phones, "pau iy pau iy pau iy pau", 300, 120},
+    {"Dolphin", "animals/dolphin.wav", Source::Phones, "iy pau iy pau iy pau", 300, 120},
     {"Donkey", "animals/donkey.wav", Source::Speech, "hee haw! hee haw!", 140, 100},
     {"Duck", "animals/duck.wav", Source::Speech, "quack! quack!", 150, 95},
-    {"Elephant", "animals/elephant.wav", Source::Phones, "pau p ax r uw pau", 85, 0, 1.0},
+    {"Elephant", "animals/elephant.wav", Source::Phones, "p ax r uw pau", 85, 0, 1.0},
     {"Frog", "animals/frog.wav", Source::Speech, "ribbit, ribbit", 95, 95},
     {"Geese", "animals/geese.wav", Source::Speech, "honk! honk! honk!", 150, 90},
-    {"Goat", "animals/goat.wav", Source::Phones, "pau m eh pau", 170, 0, 1.0},
+    {"Goat", "animals/goat.wav", Source::Phones, "m eh pau", 170, 0, 1.0},
     {"Gorilla", "animals/gorilla.wav", Source::Speech, "ooh ooh, ah ah", 75, 95},
-    {"Hawk", "animals/hawk.wav", Source::Phones, "pau k r iy pau", 260, 0, 0.9},
+    {"Hawk", "animals/hawk.wav", Source::Phones, "k r iy pau", 260, 0, 0.9},
     {"Horse", "animals/horse.wav", Source::Speech, "neigh!", 170, 160},
     {"Lapwing", "animals/lapwing.wav", Source::Speech, "pee wit, pee wit", 250, 95},
     {"Monkey", "animals/monkey.wav", Source::Speech, "ooh ooh, ee ee", 240, 85},
     {"Owl", "animals/owl.wav", Source::Speech, "twit twoo", 110, 140},
-    {"Peacock", "animals/peacock.wav", Source::Phones, "pau m ih aw pau m ih aw pau", 220, 110},
-    {"Penguin", "animals/penguin.wav", Source::Phones, "pau aa pau aa pau aa pau", 150, 110},
+    {"Peacock", "animals/peacock.wav", Source::Phones, "m ih aw pau m ih aw pau", 220, 110},
+    {"Penguin", "animals/penguin.wav", Source::Phones, "aa pau aa pau aa pau", 150, 110},
     {"Rhinoceros", "animals/rhinoceros.wav", Source::Speech, "snort, snort", 70, 110},
     {"Rooster", "animals/rooster.wav", Source::Speech, "cock a doodle doo!", 200, 80},
     {"Seal", "animals/seal.wav", Source::Speech, "ark! ark! ark!", 120, 90},
-    {"Sheep", "animals/sheep.wav", Source::Phones, "pau b aa pau", 170, 0, 1.0},
-    {"Whale", "animals/whale.wav", Source::Phones, "pau uw pau uw pau", 70, 0, 1.6},
-    {"Wolf", "animals/wolf.wav", Source::Phones, "pau ax w uw pau", 120, 0, 1.2},
+    {"Sheep", "animals/sheep.wav", Source::Phones, "b aa pau", 170, 0, 1.0},
+    {"Whale", "animals/whale.wav", Source::Phones, "uw pau uw pau", 70, 0, 1.6},
+    {"Wolf", "animals/wolf.wav", Source::Phones, "ax w uw pau", 120, 0, 1.2},
     {"WoodPecker", "animals/woodpecker.wav", Source::Speech, "tok tok tok tok tok", 140, 65},
 }};
 

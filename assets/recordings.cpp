@@ -31,7 +31,7 @@ std::vector<Recording> build() {
         // it would be the weak "uh" of the article.
         const bool article = w.word == "a";
         out.push_back({std::string(w.label), std::string(kSpellingFolder) + std::string(w.word) + ".wav",
-                       article ? Source::Phones : Source::Speech, article ? "pau ey pau" : std::string(w.word),
+                       article ? Source::Phones : Source::Speech, article ? "ey pau" : std::string(w.word),
                        kDefaultPitch, kDefaultPace, 0});
     }
     return out;

@@ -95,6 +95,7 @@ double steadySeconds(const SoundBuffer& sound) {
 
 void holdFor(SoundBuffer& sound, double seconds) {
     trim(sound);  // the pauses around the sound are not stretched
+    evenOut(sound);
     const double steady = steadySeconds(sound);
     if (steady <= 0 || steady >= seconds) return;
     // Stretching does not lengthen every part alike, so the ratio is corrected from what came out.
@@ -102,7 +103,6 @@ void holdFor(SoundBuffer& sound, double seconds) {
     double ratio = seconds / steady;
     for (int i = 0; i < kTries; ++i) {
         sound = stretched(said, std::min(kMostStretch, ratio));
-        evenOut(sound);
         const double now = steadySeconds(sound);
         if (now >= seconds || now <= 0 || ratio >= kMostStretch) return;
         ratio *= seconds / now;

@@ -26,7 +26,7 @@ public:
 
     // Reads English text.
     SoundBuffer say(const std::string& text, const Voicing& how);
-    // Says a string of the voice's phones, "pau" for a pause ("pau m pau").
+    // Says a string of the voice's phones, "pau" for a pause ("m pau").
     SoundBuffer sayPhones(const std::string& phones, const Voicing& how);
 
 private:

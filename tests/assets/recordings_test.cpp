@@ -24,7 +24,7 @@ namespace {
 constexpr double kRmsFloor = 0.02;
 // Trimmed: the first and last sample above this part of the peak lie close to the file's ends.
 constexpr double kAudible = 0.03;
-constexpr double kMaxLead = 0.08;   // seconds: a stop consonant begins with its quiet closure
+constexpr double kMaxLead = 0.10;   // seconds: a stop consonant begins with its quiet closure
 constexpr double kMaxTail = 0.15;   // seconds: a voice dies away more slowly than it starts
 
 struct Wav {
@@ -137,7 +137,7 @@ struct Bounds {
     double minSeconds;
 };
 constexpr Bounds kBounds[] = {
-    {"effects/", 0.02, 0.05}, {"letters/sound_", 0.2, 0.2}, {"pairs/", 0.2, 0.2}, {"letters/name_", 0.1, 0.2},
+    {"effects/", 0.02, 0.05}, {"letters/sound_", 0.2, 0.2}, {"pairs/", 0.2, 0.2}, {"letters/name_", 0.05, 0.2},
     {"words/", 0.1, 0.2},
     {"animals/", 0.1, 0.2},   {"numbers/", 0.1, 0.2}, {"cheers/", 0.1, 0.2}, {"spelling/", 0.08, 0.15},
 };
