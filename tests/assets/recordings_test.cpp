@@ -218,6 +218,21 @@ TEST(Recordings, EveryContinuantIsHeldAtASteadyLevel) {
     }
 }
 
+// A voice starts softly; a click does not. The first 30 ms of a spoken recording are no louder than
+// the loudest 10 ms after them, give or take a little.
+TEST(Recordings, NoSpokenRecordingStartsWithAClick) {
+    constexpr std::size_t kOnsetFrames = 3;
+    constexpr double kAllowedDb = 3.0;
+    for (const auto& r : assets::recordingTable()) {
+        if (r.source == assets::Source::Effect) continue;
+        const auto levels = frameLevels(load(r));
+        if (levels.size() <= kOnsetFrames) continue;
+        const double onset = *std::max_element(levels.begin(), levels.begin() + kOnsetFrames);
+        const double after = *std::max_element(levels.begin() + kOnsetFrames, levels.end());
+        EXPECT_LE(onset, after + kAllowedDb) << r.name << ": starts " << onset - after << " dB above the rest";
+    }
+}
+
 // A voiced sound repeats with the pitch of the voice; a hiss does not. The strongest normalised
 // autocorrelation of the loudest half second, over the lags of a speaking voice's pitch (70-400 Hz).
 double voicing(const Wav& w) {
