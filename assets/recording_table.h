@@ -29,8 +29,8 @@ struct RecordingSpec {
 inline constexpr int kSampleRate = 16000;
 inline constexpr int kChannels = 1;
 
-// Speech defaults: the clearest voice to an automatic recogniser, at its own pitch, a little slower
-// than its own pace, for young listeners.
+// Speech defaults: flite's US English "rms" voice, the clearest of those tried to an automatic
+// recogniser, at its own pitch and a little slower than its own pace, for young listeners.
 inline constexpr std::string_view kVoice = "rms";
 inline constexpr int kDefaultPitch = 0;
 inline constexpr int kDefaultPace = 110;
@@ -45,7 +45,8 @@ inline constexpr int kSoundPace = 220;
 // How long a held letter sound (a continuant: "mmm", "sss") lasts at a steady level. The voice makes
 // a hiss ("fff", "sss") about as long as asked, with fresh noise, which sounds better than any
 // stretched one; a voiced sound it will not hold, so the generator stretches that. A held sound is
-// said with no pause after it: slowed down, the voice fills a closing pause with a second hiss.
+// said with no pause after it: slowed down, the voice fills a closing pause with a second hiss. Only
+// "r" keeps its pause: without one the voice hardly says it.
 inline constexpr int kHissPace = 450;
 inline constexpr int kHeldPace = 200;
 inline constexpr double kHeld = 0.6;

@@ -45,6 +45,10 @@ void trim(SoundBuffer& sound) {
     const float floor = peakOf(s) * kSilence;
     const auto loud = [floor](float x) { return std::fabs(x) > floor; };
     const auto first = std::find_if(s.begin(), s.end(), loud);
+    if (first == s.end()) {  // silence: nothing to keep
+        s.clear();
+        return;
+    }
     const auto last = std::find_if(s.rbegin(), s.rend(), loud).base();
     const auto lead = static_cast<std::ptrdiff_t>(kLeadAir * sound.rate);
     const auto tail = static_cast<std::ptrdiff_t>(kTailAir * sound.rate);

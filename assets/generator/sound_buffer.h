@@ -16,12 +16,12 @@ struct SoundBuffer {
     double seconds() const { return rate > 0 ? static_cast<double>(samples.size()) / rate : 0; }
 };
 
-// Cuts the near-silent lead-in and tail, keeping a few milliseconds of air.
+// Cuts the near-silent lead-in and tail, keeping a few milliseconds of air; a silent sound is left
+// empty.
 void trim(SoundBuffer& sound);
 
-// Trims (keeping a few milliseconds of air), levels the sound to the
-// loudness (LUFS) with no sample above -1 dBFS, and fades both ends so that no file starts or stops
-// with a click.
+// Trims, levels the sound to the loudness (LUFS) with no sample above -1 dBFS, and fades both ends
+// so that no file starts or stops with a click.
 void finish(SoundBuffer& sound, double lufs);
 
 // 16-bit mono PCM. Written to a temporary file first and renamed, so a broken run leaves no half file.
