@@ -93,7 +93,7 @@ int run(const std::string& fontFile) {
     qv::DesktopNetwork network(events);
     qv::DesktopBrowser browser(log);
     qv::SqliteRecords records(claim.recordsPath(), log);
-    qv::SdlAudio audio(locateRecordings(log));
+    qv::SdlAudio audio(locateRecordings(log), qv::assets::kSampleRate);
     // Without a sound device the app still runs, silent.
     if (!audio.opened()) std::fprintf(stderr, "Quorvelle: no sound: %s\n", audio.openError().c_str());
     qv::Services services(audio, records, random, network, browser, life, log);

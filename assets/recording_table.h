@@ -8,7 +8,9 @@
 namespace qv::assets {
 
 enum class Source {
-    Speech,  // espeak-ng; text in [[ ]] is read as phoneme mnemonics
+    Speech,  // the voice reads the input as English text
+    Phones,  // the voice says the input as a string of its phones ("m pau"), for sounds no word spells;
+             // a string starting with a pause ("pau") starts with a click, so none does
     Effect,  // synthesised; the input names the recipe
 };
 
@@ -17,14 +19,41 @@ struct RecordingSpec {
     std::string_view file;   // relative to the recordings folder
     Source source;
     std::string_view input;  // what to say, or the effect recipe
-    int pitch = 0;           // 0 to 99; 0 keeps the table's default
-    int rate = 0;            // words per minute; 0 keeps the default
+    int pitch = 0;           // mean voice pitch in Hz; 0 keeps the table's default
+    int pace = 0;            // length of each sound, in percent of the voice's own; 0 keeps the default
+    double hold = 0;         // a held sound: its steady part is stretched to last this many seconds
 };
 
-// Speech defaults: a bright voice, a little slower than espeak's own pace, for young listeners.
-inline constexpr std::string_view kVoice = "en+f3";
-inline constexpr int kDefaultPitch = 60;
-inline constexpr int kDefaultRate = 140;
+// Every recording has this format: mono, 16-bit, at this rate (the voice's own). The app opens its
+// mixer with it, so no sound is converted when it plays.
+inline constexpr int kSampleRate = 16000;
+inline constexpr int kChannels = 1;
+
+// Speech defaults: flite's US English "rms" voice, the clearest of those tried to an automatic
+// recogniser, at its own pitch and a little slower than its own pace, for young listeners.
+inline constexpr std::string_view kVoice = "rms";
+inline constexpr int kDefaultPitch = 0;
+inline constexpr int kDefaultPace = 110;
+
+// Letter names at the pace of the words: said slower, the recogniser heard fewer of them.
+inline constexpr int kNamePace = 110;
+
+// Letter sounds that are not held (the short vowels, the "buh" of a stop) are said this slowly, so
+// each lasts long enough to hear.
+inline constexpr int kSoundPace = 220;
+
+// How long a held letter sound (a continuant: "mmm", "sss") lasts at a steady level. The voice makes
+// a hiss ("fff", "sss") about as long as asked, with fresh noise, which sounds better than any
+// stretched one; a voiced sound it will not hold, so the generator stretches that. A held sound is
+// said with no pause after it: slowed down, the voice fills a closing pause with a second hiss. Only
+// "r" keeps its pause: without one the voice hardly says it.
+inline constexpr int kHissPace = 450;
+inline constexpr int kHeldPace = 200;
+inline constexpr double kHeld = 0.6;
+
+// Every file is levelled to this loudness (LUFS, over the part that sounds), effects included, so no
+// tap is louder than a word.
+inline constexpr double kLoudness = -18.0;
 
 // Every file must stay under this length; the generator refuses a longer one.
 inline constexpr double kMaxSeconds = 3.0;
@@ -37,86 +66,88 @@ inline constexpr std::array<RecordingSpec, 4> kEffects{{
     {"CardsPop", "effects/card_pop.wav", Source::Effect, "card-pop"},
 }};
 
-// Letter names, spelled out in phonemes so that a lone "A" is never read as the article.
+// Letter names, in phones so that a lone "A" is never read as the article. The names are the
+// British ones the letter pages use ("zed").
 inline constexpr std::array<RecordingSpec, 26> kLetterNames{{
-    {"SFXsound_highA", "letters/name_a.wav", Source::Speech, "[['eI]]"},
-    {"SFXsound_highB", "letters/name_b.wav", Source::Speech, "[['bi:]]"},
-    {"SFXsound_highC", "letters/name_c.wav", Source::Speech, "[['si:]]"},
-    {"SFXsound_highD", "letters/name_d.wav", Source::Speech, "[['di:]]"},
-    {"SFXsound_highE", "letters/name_e.wav", Source::Speech, "[['i:]]"},
-    {"SFXsound_highF", "letters/name_f.wav", Source::Speech, "[['Ef]]"},
-    {"SFXsound_highG", "letters/name_g.wav", Source::Speech, "[['dZi:]]"},
-    {"SFXsound_highH", "letters/name_h.wav", Source::Speech, "[['eItS]]"},
-    {"SFXsound_highI", "letters/name_i.wav", Source::Speech, "[['aI]]"},
-    {"SFXsound_highJ", "letters/name_j.wav", Source::Speech, "[['dZeI]]"},
-    {"SFXsound_highK", "letters/name_k.wav", Source::Speech, "[['keI]]"},
-    {"SFXsound_highL", "letters/name_l.wav", Source::Speech, "[['El]]"},
-    {"SFXsound_highM", "letters/name_m.wav", Source::Speech, "[['Em]]"},
-    {"SFXsound_highN", "letters/name_n.wav", Source::Speech, "[['En]]"},
-    {"SFXsound_highO", "letters/name_o.wav", Source::Speech, "[['oU]]"},
-    {"SFXsound_highP", "letters/name_p.wav", Source::Speech, "[['pi:]]"},
-    {"SFXsound_highQ", "letters/name_q.wav", Source::Speech, "[['kju:]]"},
-    {"SFXsound_highR", "letters/name_r.wav", Source::Speech, "[['A:]]"},
-    {"SFXsound_highS", "letters/name_s.wav", Source::Speech, "[['Es]]"},
-    {"SFXsound_highT", "letters/name_t.wav", Source::Speech, "[['ti:]]"},
-    {"SFXsound_highU", "letters/name_u.wav", Source::Speech, "[['ju:]]"},
-    {"SFXsound_highV", "letters/name_v.wav", Source::Speech, "[['vi:]]"},
-    {"SFXsound_highW", "letters/name_w.wav", Source::Speech, "[['dVb@lju:]]"},
-    {"SFXsound_highX", "letters/name_x.wav", Source::Speech, "[['Eks]]"},
-    {"SFXsound_highY", "letters/name_y.wav", Source::Speech, "[['waI]]"},
-    {"SFXsound_highZ", "letters/name_z.wav", Source::Speech, "[['zEd]]"},
+    {"SFXsound_highA", "letters/name_a.wav", Source::Phones, "ey pau", 0, kNamePace},
+    {"SFXsound_highB", "letters/name_b.wav", Source::Phones, "b iy pau", 0, kNamePace},
+    {"SFXsound_highC", "letters/name_c.wav", Source::Phones, "s iy pau", 0, kNamePace},
+    {"SFXsound_highD", "letters/name_d.wav", Source::Phones, "d iy pau", 0, kNamePace},
+    {"SFXsound_highE", "letters/name_e.wav", Source::Phones, "iy pau", 0, kNamePace},
+    {"SFXsound_highF", "letters/name_f.wav", Source::Phones, "eh f pau", 0, kNamePace},
+    {"SFXsound_highG", "letters/name_g.wav", Source::Phones, "jh iy pau", 0, kNamePace},
+    {"SFXsound_highH", "letters/name_h.wav", Source::Phones, "ey ch pau", 0, kNamePace},
+    {"SFXsound_highI", "letters/name_i.wav", Source::Phones, "ay pau", 0, kNamePace},
+    {"SFXsound_highJ", "letters/name_j.wav", Source::Phones, "jh ey pau", 0, kNamePace},
+    {"SFXsound_highK", "letters/name_k.wav", Source::Phones, "k ey pau", 0, kNamePace},
+    {"SFXsound_highL", "letters/name_l.wav", Source::Phones, "eh l pau", 0, kNamePace},
+    {"SFXsound_highM", "letters/name_m.wav", Source::Phones, "eh m pau", 0, kNamePace},
+    {"SFXsound_highN", "letters/name_n.wav", Source::Phones, "eh n pau", 0, kNamePace},
+    {"SFXsound_highO", "letters/name_o.wav", Source::Phones, "ow pau", 0, kNamePace},
+    {"SFXsound_highP", "letters/name_p.wav", Source::Phones, "p iy pau", 0, kNamePace},
+    {"SFXsound_highQ", "letters/name_q.wav", Source::Phones, "k y uw pau", 0, kNamePace},
+    {"SFXsound_highR", "letters/name_r.wav", Source::Phones, "aa r pau", 0, kNamePace},
+    {"SFXsound_highS", "letters/name_s.wav", Source::Phones, "eh s pau", 0, kNamePace},
+    {"SFXsound_highT", "letters/name_t.wav", Source::Phones, "t iy pau", 0, kNamePace},
+    {"SFXsound_highU", "letters/name_u.wav", Source::Phones, "y uw pau", 0, kNamePace},
+    {"SFXsound_highV", "letters/name_v.wav", Source::Phones, "v iy pau", 0, kNamePace},
+    {"SFXsound_highW", "letters/name_w.wav", Source::Phones, "d ah b ax l y uw pau", 0, kNamePace},
+    {"SFXsound_highX", "letters/name_x.wav", Source::Phones, "eh k s pau", 0, kNamePace},
+    {"SFXsound_highY", "letters/name_y.wav", Source::Phones, "w ay pau", 0, kNamePace},
+    {"SFXsound_highZ", "letters/name_z.wav", Source::Phones, "z eh d pau", 0, kNamePace},
 }};
 
-// Letter sounds as a phonics teacher says them: short vowels, a clipped "buh" for the stops, held
-// continuants ("mmm", "sss").
+// Letter sounds as a phonics teacher says them: short vowels, a short "buh" for the stops, and the
+// continuants held ("mmm", "sss") long enough to copy.
 inline constexpr std::array<RecordingSpec, 26> kLetterSounds{{
-    {"SFXsound_A", "letters/sound_a.wav", Source::Speech, "[['a]]"},
-    {"SFXsound_B", "letters/sound_b.wav", Source::Speech, "[[b@]]"},
-    {"SFXsound_C", "letters/sound_c.wav", Source::Speech, "[[k@]]"},
-    {"SFXsound_D", "letters/sound_d.wav", Source::Speech, "[[d@]]"},
-    {"SFXsound_E", "letters/sound_e.wav", Source::Speech, "[['E]]"},
-    {"SFXsound_F", "letters/sound_f.wav", Source::Speech, "[[fff]]"},
-    {"SFXsound_G", "letters/sound_g.wav", Source::Speech, "[[g@]]"},
-    {"SFXsound_H", "letters/sound_h.wav", Source::Speech, "[[h@]]"},
-    {"SFXsound_I", "letters/sound_i.wav", Source::Speech, "[['I]]"},
-    {"SFXsound_J", "letters/sound_j.wav", Source::Speech, "[[dZ@]]"},
-    {"SFXsound_K", "letters/sound_k.wav", Source::Speech, "[[k@]]"},
-    {"SFXsound_L", "letters/sound_l.wav", Source::Speech, "[[l:l:l:]]"},
-    {"SFXsound_M", "letters/sound_m.wav", Source::Speech, "[[mmm]]"},
-    {"SFXsound_N", "letters/sound_n.wav", Source::Speech, "[[n:n:n:n:n:]]"},
-    {"SFXsound_O", "letters/sound_o.wav", Source::Speech, "[['0]]"},
-    {"SFXsound_P", "letters/sound_p.wav", Source::Speech, "[[p@]]"},
-    {"SFXsound_Q", "letters/sound_q.wav", Source::Speech, "[[kw@]]"},
-    {"SFXsound_R", "letters/sound_r.wav", Source::Speech, "[[r:r:r:]]"},
-    {"SFXsound_S", "letters/sound_s.wav", Source::Speech, "[[sss]]"},
-    {"SFXsound_T", "letters/sound_t.wav", Source::Speech, "[[t@]]"},
-    {"SFXsound_U", "letters/sound_u.wav", Source::Speech, "[['V]]"},
-    {"SFXsound_V", "letters/sound_v.wav", Source::Speech, "[[vvv]]"},
-    {"SFXsound_W", "letters/sound_w.wav", Source::Speech, "[[w@]]"},
-    {"SFXsound_X", "letters/sound_x.wav", Source::Speech, "[[ks]]"},
-    {"SFXsound_Y", "letters/sound_y.wav", Source::Speech, "[[j@]]"},
-    {"SFXsound_Z", "letters/sound_z.wav", Source::Speech, "[[zzz]]"},
+    {"SFXsound_A", "letters/sound_a.wav", Source::Phones, "ae pau", 0, kSoundPace},
+    {"SFXsound_B", "letters/sound_b.wav", Source::Phones, "b ah pau", 0, kSoundPace},
+    {"SFXsound_C", "letters/sound_c.wav", Source::Phones, "k ah pau", 0, kSoundPace},
+    {"SFXsound_D", "letters/sound_d.wav", Source::Phones, "d ah pau", 0, kSoundPace},
+    {"SFXsound_E", "letters/sound_e.wav", Source::Phones, "eh pau", 0, kSoundPace},
+    {"SFXsound_F", "letters/sound_f.wav", Source::Phones, "f", 0, kHissPace, kHeld},
+    {"SFXsound_G", "letters/sound_g.wav", Source::Phones, "g ah pau", 0, kSoundPace},
+    {"SFXsound_H", "letters/sound_h.wav", Source::Phones, "hh ah pau", 0, kSoundPace},
+    {"SFXsound_I", "letters/sound_i.wav", Source::Phones, "ih pau", 0, kSoundPace},
+    {"SFXsound_J", "letters/sound_j.wav", Source::Phones, "jh ah pau", 0, kSoundPace},
+    {"SFXsound_K", "letters/sound_k.wav", Source::Phones, "k ah pau", 0, kSoundPace},
+    {"SFXsound_L", "letters/sound_l.wav", Source::Phones, "l", 0, kHeldPace, kHeld},
+    {"SFXsound_M", "letters/sound_m.wav", Source::Phones, "m", 0, kHeldPace, kHeld},
+    {"SFXsound_N", "letters/sound_n.wav", Source::Phones, "n", 0, kHeldPace, kHeld},
+    {"SFXsound_O", "letters/sound_o.wav", Source::Phones, "aa pau", 0, kSoundPace},
+    {"SFXsound_P", "letters/sound_p.wav", Source::Phones, "p ah pau", 0, kSoundPace},
+    {"SFXsound_Q", "letters/sound_q.wav", Source::Phones, "k w ah pau", 0, kSoundPace},
+    {"SFXsound_R", "letters/sound_r.wav", Source::Phones, "r pau", 0, kHissPace, kHeld},
+    {"SFXsound_S", "letters/sound_s.wav", Source::Phones, "s", 0, kHissPace, kHeld},
+    {"SFXsound_T", "letters/sound_t.wav", Source::Phones, "t ah pau", 0, kSoundPace},
+    {"SFXsound_U", "letters/sound_u.wav", Source::Phones, "ah pau", 0, kSoundPace},
+    {"SFXsound_V", "letters/sound_v.wav", Source::Phones, "v", 0, kHeldPace, kHeld},
+    {"SFXsound_W", "letters/sound_w.wav", Source::Phones, "w ah pau", 0, kSoundPace},
+    {"SFXsound_X", "letters/sound_x.wav", Source::Phones, "k s pau", 0, kSoundPace},
+    {"SFXsound_Y", "letters/sound_y.wav", Source::Phones, "y ah pau", 0, kSoundPace},
+    {"SFXsound_Z", "letters/sound_z.wav", Source::Phones, "z", 0, kHissPace, kHeld},
 }};
 
-// Letter-pair sounds.
+// Letter-pair sounds. "th" is the voiced one of "this" and "the", the one in most early words and
+// the one a child cannot mistake for "fff".
 inline constexpr std::array<RecordingSpec, 17> kPairSounds{{
-    {"SFXsound_CK", "pairs/ck.wav", Source::Speech, "[[k@]]"},
-    {"SFXsound_AI", "pairs/ai.wav", Source::Speech, "[['eI]]"},
-    {"SFXsound_OA", "pairs/oa.wav", Source::Speech, "[['oU]]"},
-    {"SFXsound_IE", "pairs/ie.wav", Source::Speech, "[['aI]]"},
-    {"SFXsound_EE", "pairs/ee.wav", Source::Speech, "[['i:]]"},
-    {"SFXsound_OR", "pairs/or.wav", Source::Speech, "[['O:]]"},
-    {"SFXsound_NG", "pairs/ng.wav", Source::Speech, "[[NNN]]"},
-    {"SFXsound_OO", "pairs/oo.wav", Source::Speech, "[['u:]]"},
-    {"SFXsound_CH", "pairs/ch.wav", Source::Speech, "[[tS@]]"},
-    {"SFXsound_SH", "pairs/sh.wav", Source::Speech, "[[SSS]]"},
-    {"SFXsound_TH", "pairs/th.wav", Source::Speech, "[[TTT]]"},
-    {"SFXsound_QU", "pairs/qu.wav", Source::Speech, "[[kw@]]"},
-    {"SFXsound_OU", "pairs/ou.wav", Source::Speech, "[['aU]]"},
-    {"SFXsound_OI", "pairs/oi.wav", Source::Speech, "[['OI]]"},
-    {"SFXsound_UE", "pairs/ue.wav", Source::Speech, "[['ju:]]"},
-    {"SFXsound_ER", "pairs/er.wav", Source::Speech, "[['3:]]"},
-    {"SFXsound_AR", "pairs/ar.wav", Source::Speech, "[['A:]]"},
+    {"SFXsound_CK", "pairs/ck.wav", Source::Phones, "k ah pau", 0, kSoundPace},
+    {"SFXsound_AI", "pairs/ai.wav", Source::Phones, "ey pau", 0, kSoundPace},
+    {"SFXsound_OA", "pairs/oa.wav", Source::Phones, "ow pau", 0, kSoundPace},
+    {"SFXsound_IE", "pairs/ie.wav", Source::Phones, "ay pau", 0, kSoundPace},
+    {"SFXsound_EE", "pairs/ee.wav", Source::Phones, "iy pau", 0, kSoundPace},
+    {"SFXsound_OR", "pairs/or.wav", Source::Phones, "ao r pau", 0, kSoundPace},
+    {"SFXsound_NG", "pairs/ng.wav", Source::Phones, "ng", 0, kHeldPace, kHeld},
+    {"SFXsound_OO", "pairs/oo.wav", Source::Phones, "uw pau", 0, kSoundPace},
+    {"SFXsound_CH", "pairs/ch.wav", Source::Phones, "ch ah pau", 0, kSoundPace},
+    {"SFXsound_SH", "pairs/sh.wav", Source::Phones, "sh", 0, kHissPace, kHeld},
+    {"SFXsound_TH", "pairs/th.wav", Source::Phones, "dh", 0, kHissPace, kHeld},
+    {"SFXsound_QU", "pairs/qu.wav", Source::Phones, "k w ah pau", 0, kSoundPace},
+    {"SFXsound_OU", "pairs/ou.wav", Source::Phones, "aw pau", 0, kSoundPace},
+    {"SFXsound_OI", "pairs/oi.wav", Source::Phones, "oy pau", 0, kSoundPace},
+    {"SFXsound_UE", "pairs/ue.wav", Source::Phones, "y uw pau", 0, kSoundPace},
+    {"SFXsound_ER", "pairs/er.wav", Source::Phones, "er pau", 0, kSoundPace},
+    {"SFXsound_AR", "pairs/ar.wav", Source::Phones, "aa r pau", 0, kSoundPace},
 }};
 
 // The picture word of each letter page.
@@ -151,36 +182,36 @@ inline constexpr std::array<RecordingSpec, 26> kPictureWords{{
 
 // Animal calls, as a grown-up imitates them for a child; pitch and pace suit the animal.
 inline constexpr std::array<RecordingSpec, 30> kAnimalCalls{{
-    {"Bat", "animals/bat.wav", Source::Speech, "squeak squeak squeak", 95, 190},
-    {"Bee", "animals/bee.wav", Source::Speech, "[[bVzzzzzz]]", 70, 120},
-    {"Bird", "animals/bird.wav", Source::Speech, "tweet tweet tweet", 95, 180},
-    {"Canary", "animals/canary.wav", Source::Speech, "cheep cheep cheep", 99, 200},
-    {"Cat", "animals/cat.wav", Source::Speech, "meow", 80, 110},
-    {"Chickens", "animals/chickens.wav", Source::Speech, "cluck cluck cluck", 60, 190},
-    {"Cow", "animals/cow.wav", Source::Speech, "[[m'u::::]]", 15, 100},
-    {"Dog", "animals/dog.wav", Source::Speech, "woof woof", 30, 150},
-    {"Dolphin", "animals/dolphin.wav", Source::Speech, "[[i:i:i: i:i:i:]]", 99, 180},
-    {"Donkey", "animals/donkey.wav", Source::Speech, "hee haw, hee haw", 45, 160},
-    {"Duck", "animals/duck.wav", Source::Speech, "quack quack", 55, 170},
-    {"Elephant", "animals/elephant.wav", Source::Speech, "[[p@r'u::::]]", 20, 100},
-    {"Frog", "animals/frog.wav", Source::Speech, "ribbit ribbit", 25, 170},
-    {"Geese", "animals/geese.wav", Source::Speech, "honk honk honk", 55, 170},
-    {"Goat", "animals/goat.wav", Source::Speech, "[[m'E:E:E:]]", 65, 100},
-    {"Gorilla", "animals/gorilla.wav", Source::Speech, "ooh ooh, ah ah", 10, 170},
-    {"Hawk", "animals/hawk.wav", Source::Speech, "[[kr'i::::]]", 99, 110},
-    {"Horse", "animals/horse.wav", Source::Speech, "neigh", 70, 100},
-    {"Lapwing", "animals/lapwing.wav", Source::Speech, "pee wit, pee wit", 95, 170},
-    {"Monkey", "animals/monkey.wav", Source::Speech, "ooh ooh, ee ee", 90, 190},
-    {"Owl", "animals/owl.wav", Source::Speech, "twit twoo", 30, 120},
-    {"Peacock", "animals/peacock.wav", Source::Speech, "[[mI'aU]] [[mI'aU]]", 85, 150},
-    {"Penguin", "animals/penguin.wav", Source::Speech, "[[A:A: A:A: A:::]]", 45, 160},
-    {"Rhinoceros", "animals/rhinoceros.wav", Source::Speech, "snort, snort", 5, 140},
-    {"Rooster", "animals/rooster.wav", Source::Speech, "cock a doodle doo", 80, 200},
-    {"Seal", "animals/seal.wav", Source::Speech, "ark ark ark", 40, 170},
-    {"Sheep", "animals/sheep.wav", Source::Speech, "[[b'a::::]]", 65, 100},
-    {"Whale", "animals/whale.wav", Source::Speech, "[[u::::u::::]]", 5, 90},
-    {"Wolf", "animals/wolf.wav", Source::Speech, "[[@w'u::::]]", 40, 90},
-    {"WoodPecker", "animals/woodpecker.wav", Source::Speech, "tok tok tok tok tok", 70, 240},
+    {"Bat", "animals/bat.wav", Source::Speech, "squeak! squeak! squeak!", 260, 80},
+    {"Bee", "animals/bee.wav", Source::Phones, "b ah z pau", 150, 0, 1.2},
+    {"Bird", "animals/bird.wav", Source::Speech, "tweet! tweet! tweet!", 260, 85},
+    {"Canary", "animals/canary.wav", Source::Speech, "cheep! cheep! cheep!", 280, 80},
+    {"Cat", "animals/cat.wav", Source::Speech, "meow", 200, 150},
+    {"Chickens", "animals/chickens.wav", Source::Speech, "cluck! cluck! cluck!", 160, 85},
+    {"Cow", "animals/cow.wav", Source::Phones, "m uw pau", 75, 0, 1.0},
+    {"Dog", "animals/dog.wav", Source::Speech, "woof! woof!", 110, 100},
+    {"Dolphin", "animals/dolphin.wav", Source::Phones, "iy pau iy pau iy pau", 300, 120},
+    {"Donkey", "animals/donkey.wav", Source::Speech, "hee haw! hee haw!", 140, 100},
+    {"Duck", "animals/duck.wav", Source::Speech, "quack! quack!", 150, 95},
+    {"Elephant", "animals/elephant.wav", Source::Phones, "p ax r uw pau", 85, 0, 1.0},
+    {"Frog", "animals/frog.wav", Source::Speech, "ribbit, ribbit", 95, 95},
+    {"Geese", "animals/geese.wav", Source::Speech, "honk! honk! honk!", 150, 90},
+    {"Goat", "animals/goat.wav", Source::Phones, "m eh pau", 170, 0, 1.0},
+    {"Gorilla", "animals/gorilla.wav", Source::Speech, "ooh ooh, ah ah", 75, 95},
+    {"Hawk", "animals/hawk.wav", Source::Phones, "k r iy pau", 260, 0, 0.9},
+    {"Horse", "animals/horse.wav", Source::Speech, "neigh!", 170, 160},
+    {"Lapwing", "animals/lapwing.wav", Source::Speech, "pee wit, pee wit", 250, 95},
+    {"Monkey", "animals/monkey.wav", Source::Speech, "ooh ooh, ee ee", 240, 85},
+    {"Owl", "animals/owl.wav", Source::Speech, "twit twoo", 110, 140},
+    {"Peacock", "animals/peacock.wav", Source::Phones, "m ih aw pau m ih aw pau", 220, 110},
+    {"Penguin", "animals/penguin.wav", Source::Phones, "aa pau aa pau aa pau", 150, 110},
+    {"Rhinoceros", "animals/rhinoceros.wav", Source::Speech, "snort, snort", 70, 110},
+    {"Rooster", "animals/rooster.wav", Source::Speech, "cock a doodle doo!", 200, 80},
+    {"Seal", "animals/seal.wav", Source::Speech, "ark! ark! ark!", 120, 90},
+    {"Sheep", "animals/sheep.wav", Source::Phones, "b aa pau", 170, 0, 1.0},
+    {"Whale", "animals/whale.wav", Source::Phones, "uw pau uw pau", 70, 0, 1.6},
+    {"Wolf", "animals/wolf.wav", Source::Phones, "ax w uw pau", 120, 0, 1.2},
+    {"WoodPecker", "animals/woodpecker.wav", Source::Speech, "tok tok tok tok tok", 140, 65},
 }};
 
 inline constexpr std::array<RecordingSpec, 9> kNumbers{{
@@ -197,10 +228,10 @@ inline constexpr std::array<RecordingSpec, 9> kNumbers{{
 
 // The card game's cheers, its wrong-pair sound and its win sound.
 inline constexpr std::array<RecordingSpec, 4> kCheers{{
-    {"YouWin", "cheers/you_win.wav", Source::Speech, "Yay! Well done!", 75, 160},
-    {"Excellent", "cheers/excellent.wav", Source::Speech, "Excellent!", 70, 150},
-    {"ohNO", "cheers/oh_no.wav", Source::Speech, "Oh no!", 55, 130},
-    {"youWinSound", "cheers/you_have_won.wav", Source::Speech, "Hooray! You won!", 80, 160},
+    {"YouWin", "cheers/you_win.wav", Source::Speech, "Yay! Well done!", 130, 100},
+    {"Excellent", "cheers/excellent.wav", Source::Speech, "Excellent!", 130, 105},
+    {"ohNO", "cheers/oh_no.wav", Source::Speech, "Oh no!", 0, 110},
+    {"youWinSound", "cheers/you_have_won.wav", Source::Speech, "Hooray! You won!", 130, 100},
 }};
 // clang-format on
 

@@ -1,6 +1,6 @@
 #include "assets/recordings.h"
 
-#include "spelling/words/word_table.h"
+#include "data/word_table.h"
 
 #include <algorithm>
 #include <span>
@@ -12,7 +12,7 @@ namespace {
 void addAll(std::vector<Recording>& out, std::span<const RecordingSpec> specs) {
     for (const auto& s : specs) {
         out.push_back({std::string(s.name), std::string(s.file), s.source, std::string(s.input),
-                       s.pitch ? s.pitch : kDefaultPitch, s.rate ? s.rate : kDefaultRate});
+                       s.pitch ? s.pitch : kDefaultPitch, s.pace ? s.pace : kDefaultPace, s.hold});
     }
 }
 
@@ -27,10 +27,12 @@ std::vector<Recording> build() {
     addAll(out, kNumbers);
     addAll(out, kCheers);
     for (const auto& w : words::kWords) {
-        // The one-letter word is the article, which espeak says as "uh" unless told otherwise.
-        const std::string say = w.word == "a" ? "[['eI]]" : std::string(w.word);
+        // The one-letter word is said as its letter's name, as a teacher reads it alone; read as text
+        // it would be the weak "uh" of the article.
+        const bool article = w.word == "a";
         out.push_back({std::string(w.label), std::string(kSpellingFolder) + std::string(w.word) + ".wav",
-                       Source::Speech, say, kDefaultPitch, kDefaultRate});
+                       article ? Source::Phones : Source::Speech, article ? "ey pau" : std::string(w.word),
+                       kDefaultPitch, kDefaultPace, 0});
     }
     return out;
 }

@@ -18,8 +18,9 @@ struct Recording {
     std::string file;
     Source source;
     std::string input;
-    int pitch;
-    int rate;
+    int pitch;    // Hz; 0 is the voice's own
+    int pace;     // percent of the voice's own sound lengths
+    double hold;  // seconds the steady part lasts; 0 as the voice says it
 };
 
 // Every recording: the fixed tables, then one per spelling word. Built once; never changes.

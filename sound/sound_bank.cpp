@@ -2,7 +2,7 @@
 
 #include "platform/services.h"
 #include "sound/effects_volume.h"
-#include "spelling/words/word_table.h"
+#include "data/word_table.h"
 
 #include <string>
 

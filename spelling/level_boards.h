@@ -4,7 +4,7 @@
 
 #include "engine/clip_type.h"
 #include "spelling/level_table.h"
-#include "spelling/words/word_table.h"
+#include "data/word_table.h"
 
 #include <vector>
 

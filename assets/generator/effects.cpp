@@ -8,7 +8,7 @@ namespace qv::assets {
 
 namespace {
 
-constexpr int kRate = 44100;
+constexpr int kRate = kSampleRate;
 constexpr double kTwoPi = 2 * std::numbers::pi;
 
 SoundBuffer silence(double seconds) {

@@ -1,25 +1,37 @@
 #pragma once
-// espeak-ng in synchronous mode: text (with [[phonemes]] where the table asks) to samples in memory.
+// The voice: flite's clustergen voice, called as a library. Text or a phone string to samples in
+// memory. Every call sets all the voice settings it depends on, so a recording comes out the same
+// whatever was said before it.
 
 #include "assets/generator/sound_buffer.h"
 
 #include <string>
 #include <string_view>
 
+struct cst_voice_struct;
+
 namespace qv::assets {
+
+struct Voicing {
+    int pitch = 0;    // mean pitch in Hz; 0 is the voice's own
+    int pace = 100;   // length of each sound, in percent of the voice's own
+};
 
 class Speaker {
 public:
-    // Loads the voice; throws when espeak-ng or its data cannot be found.
+    // Loads the named voice; throws when the build has no such voice.
     explicit Speaker(std::string_view voice);
-    ~Speaker();
     Speaker(const Speaker&) = delete;
     Speaker& operator=(const Speaker&) = delete;
 
-    SoundBuffer say(const std::string& text, int pitch, int rate);
+    // Reads English text.
+    SoundBuffer say(const std::string& text, const Voicing& how);
+    // Says a string of the voice's phones, "pau" for a pause ("m pau").
+    SoundBuffer sayPhones(const std::string& phones, const Voicing& how);
 
 private:
-    int rate_ = 0;
+    void set(const Voicing& how);
+    cst_voice_struct* voice_ = nullptr;
 };
 
 } // namespace qv::assets

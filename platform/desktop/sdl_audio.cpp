@@ -12,13 +12,19 @@ void SdlAudio::FreeChunk::operator()(Mix_Chunk* chunk) const {
     if (chunk) Mix_FreeChunk(chunk);
 }
 
-SdlAudio::SdlAudio(Locate locate) : locate_(std::move(locate)) {
+int SdlAudio::bufferSamples(int rate) {
+    int samples = 64;
+    while (samples * 2 <= kBufferSeconds * rate) samples *= 2;
+    return samples;
+}
+
+SdlAudio::SdlAudio(Locate locate, int rate) : locate_(std::move(locate)) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         openError_ = SDL_GetError();
         return;
     }
     sdlStarted_ = true;
-    if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
+    if (Mix_OpenAudio(rate, AUDIO_S16SYS, 1, bufferSamples(rate)) != 0) {
         openError_ = Mix_GetError();
         return;
     }

@@ -1,7 +1,9 @@
 #pragma once
-// Sound on the desktop through SDL2_mixer: 44.1 kHz, 512-sample buffer, 32 channels. Each recording
-// is loaded once, on its first use, and kept. Without an audio device the object still works: it
-// plays nothing and play() says so.
+// Sound on the desktop through SDL2_mixer, 32 channels. The mixer runs in the recordings' own format
+// (mono, 16-bit, at their rate), so a recording is kept as it is on disk, not converted and enlarged;
+// its buffer holds about 12 ms, for a quick answer to a tap. Each recording is loaded once, on its
+// first use, and kept. Without an audio device the object still works: it plays nothing and play()
+// says so.
 
 #include "platform/services.h"
 
@@ -23,11 +25,11 @@ public:
     // Where the file of a recording's library name lies; nothing for a name it does not know.
     using Locate = std::function<std::optional<std::filesystem::path>(std::string_view recording)>;
 
-    static constexpr int kRate = 44100;
-    static constexpr int kBufferSamples = 512;
+    static constexpr double kBufferSeconds = 512.0 / 44100.0;
     static constexpr int kChannels = 32;
 
-    explicit SdlAudio(Locate locate);
+    // `rate`: the sample rate every recording has (they are all mono, 16-bit).
+    SdlAudio(Locate locate, int rate);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
@@ -46,6 +48,8 @@ public:
     bool preload(std::string_view recording);
     // Bytes of decoded sound held for the recordings loaded so far.
     std::size_t loadedBytes() const;
+    // The mixer's buffer, in samples: a power of two, no longer than kBufferSeconds at the rate.
+    static int bufferSamples(int rate);
 
 private:
     struct FreeChunk {

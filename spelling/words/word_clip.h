@@ -4,7 +4,7 @@
 // whole word at "myRealSounds".
 
 #include "engine/clip_type.h"
-#include "spelling/words/word_table.h"
+#include "data/word_table.h"
 
 #include <string>
 #include <string_view>

@@ -13,7 +13,7 @@
 //   b+3          return: stops; back to "stopRealSound"
 
 #include "spelling/words/cube_table.h"
-#include "spelling/words/word_table.h"
+#include "data/word_table.h"
 
 #include <array>
 #include <optional>

@@ -6,7 +6,10 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 
 namespace qv::test {
 namespace {
@@ -21,7 +24,7 @@ protected:
 };
 
 TEST_F(SdlAudioTest, OpensPlaysARecordingAndStopAllHaltsIt) {
-    SdlAudio audio(fromTheBuild());
+    SdlAudio audio(fromTheBuild(), assets::kSampleRate);
     ASSERT_TRUE(audio.opened()) << audio.openError();
     EXPECT_EQ(audio.playingCount(), 0);
     ASSERT_TRUE(audio.play("CompleteSFX", 0.5));
@@ -42,7 +45,7 @@ TEST_F(SdlAudioTest, OpensPlaysARecordingAndStopAllHaltsIt) {
 }
 
 TEST_F(SdlAudioTest, WhenEveryChannelIsBusyTheNextSoundDoesNotStart) {
-    SdlAudio audio(fromTheBuild());
+    SdlAudio audio(fromTheBuild(), assets::kSampleRate);
     ASSERT_TRUE(audio.opened()) << audio.openError();
     for (int i = 0; i < SdlAudio::kChannels; ++i) ASSERT_TRUE(audio.play("CompleteSFX", 1.0)) << i;
     EXPECT_EQ(audio.playingCount(), SdlAudio::kChannels);
@@ -53,11 +56,54 @@ TEST_F(SdlAudioTest, WhenEveryChannelIsBusyTheNextSoundDoesNotStart) {
     audio.stopAll();
 }
 
+// The bytes of sound in a WAV file's data chunk.
+std::uintmax_t dataBytes(const std::filesystem::path& wav) {
+    std::ifstream in(wav, std::ios::binary);
+    char head[12];
+    in.read(head, 12);
+    for (char chunk[8]; in.read(chunk, 8);) {
+        const auto size = static_cast<std::uint32_t>(static_cast<unsigned char>(chunk[4]) |
+                                                     static_cast<unsigned char>(chunk[5]) << 8 |
+                                                     static_cast<unsigned char>(chunk[6]) << 16 |
+                                                     static_cast<std::uint32_t>(static_cast<unsigned char>(chunk[7])) << 24);
+        if (std::string(chunk, 4) == "data") return size;
+        in.seekg(size + (size & 1), std::ios::cur);
+    }
+    return 0;
+}
+
+TEST_F(SdlAudioTest, TheMixerRunsInTheRecordingsFormatSoNoneIsEnlargedWhenLoaded) {
+    SdlAudio audio(fromTheBuild(), assets::kSampleRate);
+    ASSERT_TRUE(audio.opened()) << audio.openError();
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    ASSERT_EQ(Mix_QuerySpec(&rate, &format, &channels), 1);
+    EXPECT_EQ(rate, assets::kSampleRate);
+    EXPECT_EQ(channels, assets::kChannels);
+    EXPECT_EQ(format, AUDIO_S16SYS);
+    // Every recording decoded takes what its file holds, not a converted copy several times larger.
+    std::uintmax_t onDisk = 0;
+    for (const auto& name : assets::recordingNames()) {
+        ASSERT_TRUE(audio.preload(name)) << name;
+        onDisk += dataBytes(*assets::recordingPath(name));
+    }
+    EXPECT_EQ(audio.loadedBytes(), onDisk);
+    RecordProperty("decoded_bytes", std::to_string(audio.loadedBytes()));
+}
+
+TEST(SdlAudioBuffer, HoldsAboutTwelveMillisecondsAtAnyRate) {
+    const struct {
+        int rate;
+        int samples;
+    } cases[] = {{44100, 512}, {48000, 512}, {22050, 256}, {16000, 128}, {8000, 64}};
+    for (const auto& c : cases) EXPECT_EQ(SdlAudio::bufferSamples(c.rate), c.samples) << c.rate;
+}
+
 TEST_F(SdlAudioTest, UnknownOrMissingRecordingsPlayNothing) {
     SdlAudio audio([](std::string_view name) -> std::optional<std::filesystem::path> {
         if (name == "Nowhere") return std::filesystem::path(assets::recordingsFolder() / "no/such.wav");
         return assets::recordingPath(name);
-    });
+    }, assets::kSampleRate);
     ASSERT_TRUE(audio.opened()) << audio.openError();
     EXPECT_FALSE(audio.play("NoSuchRecording", 1.0));
     EXPECT_FALSE(audio.play("Nowhere", 1.0));
@@ -69,7 +115,7 @@ TEST_F(SdlAudioTest, UnknownOrMissingRecordingsPlayNothing) {
 
 TEST_F(SdlAudioTest, WithoutAnAudioDeviceItStaysSilentAndNeverFails) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    SdlAudio audio(fromTheBuild());
+    SdlAudio audio(fromTheBuild(), assets::kSampleRate);
     EXPECT_FALSE(audio.opened());
     EXPECT_FALSE(audio.openError().empty());
     EXPECT_FALSE(audio.play("CompleteSFX", 1.0));

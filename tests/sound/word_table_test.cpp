@@ -1,6 +1,6 @@
 // The word table: every say-word label the word clips ask, once each, and the level boards' blocks.
 
-#include "spelling/words/word_table.h"
+#include "data/word_table.h"
 
 #include <gtest/gtest.h>
 

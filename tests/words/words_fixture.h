@@ -7,7 +7,7 @@
 // word clip to frame 5 with play and steps on to the fifth, which rests.
 
 #include "spelling/words/word_plan.h"
-#include "spelling/words/word_table.h"
+#include "data/word_table.h"
 #include "tools/session/session.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "spelling/words/word_table.h"
+#include "data/word_table.h"
 
 #include <algorithm>
 
