@@ -14,10 +14,12 @@ struct PageSummary {
     std::string title;
     // The href of the first <a> that has one, entities decoded, not yet resolved.
     std::optional<std::string> firstHref;
+    // The href of the first <base> that has one, entities decoded, not yet resolved.
+    std::optional<std::string> baseHref;
 };
 
 inline constexpr std::size_t kTitleCap = 80;
 
-PageSummary summarizePage(std::string_view html);
+PageSummary summarizePage(std::string_view html, std::string_view contentType = {});
 
 } // namespace qv
