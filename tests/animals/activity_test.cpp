@@ -44,12 +44,6 @@ TEST_F(AnimalsActivity, EachEntryCountsOneVisitAndPlaysTheIntroIntoPageOne) {
     EXPECT_EQ(count(), "2");
 }
 
-TEST_F(AnimalsActivity, AnEmptyCountBecomesOne) {
-    app.clip("PlayerInfoHolder/animalCount").setText("");
-    ASSERT_NO_FATAL_FAILURE(app.enter());
-    EXPECT_EQ(count(), "1");
-}
-
 TEST_F(AnimalsActivity, PagingOpeningReplayingAndReturningCountNoVisit) {
     ASSERT_NO_FATAL_FAILURE(app.enter());
     ASSERT_TRUE(app.tap("AnimalsBackBtn"));

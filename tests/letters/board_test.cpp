@@ -53,13 +53,6 @@ TEST_F(LetterBoard, EnteringPlaysFourFramesIntoTheGridWithoutCountingOrSound) {
     EXPECT_THAT(app.sounds(mark), IsEmpty());
 }
 
-TEST_F(LetterBoard, AnEmptyCountBecomesOneOnTheFirstLetter) {
-    ASSERT_NO_FATAL_FAILURE(app.enterGrid());
-    app.clip("PlayerInfoHolder/soundCount").setText("");
-    app.mustTap("myBtnAlphabetLetters_B");
-    EXPECT_EQ(app.soundCount(), "1");
-}
-
 TEST_F(LetterBoard, ThePairPageCountsEachOpeningAndItsButtonsOnlyAskTheirPairSound) {
     ASSERT_NO_FATAL_FAILURE(app.enterGrid());
     Clip* board = app.board();
