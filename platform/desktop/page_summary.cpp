@@ -130,9 +130,12 @@ std::size_t commentEnd(std::string_view html, std::size_t from) {
     const std::string_view rest = html.substr(from);
     if (rest.starts_with(">")) return from + 1;
     if (rest.starts_with("->")) return from + 2;
-    const std::size_t close = std::min(rest.find("-->"), rest.find("--!>"));
-    if (close == std::string_view::npos) return html.size();
-    return from + close + (rest[close + 2] == '!' ? 4 : 3);
+    for (std::size_t dashes = rest.find("--"); dashes != std::string_view::npos; dashes = rest.find("--", dashes + 1)) {
+        const std::string_view after = rest.substr(dashes + 2);
+        if (after.starts_with(">")) return from + dashes + 3;
+        if (after.starts_with("!>")) return from + dashes + 4;
+    }
+    return html.size();
 }
 
 // "<!x", "<?x" and "</ x" are comments of a kind that end at the first '>'.
