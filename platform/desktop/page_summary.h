@@ -12,9 +12,9 @@ struct PageSummary {
     // The <title> text with its character references decoded, white space collapsed, invalid UTF-8
     // dropped, at most kTitleCap characters; "" when the page has no complete title.
     std::string title;
-    // The href of the first <a> that has one, entities decoded, not yet resolved.
+    // The href of the first <a> that has one, character references decoded, not yet resolved.
     std::optional<std::string> firstHref;
-    // The href of the first <base> that has one, entities decoded, not yet resolved.
+    // The href of the first <base> that has one, character references decoded, not yet resolved.
     std::optional<std::string> baseHref;
 };
 

@@ -47,8 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view page(reinterpret_cast<const char*>(data), size);
     check(page, "");
     check(page, "text/html; charset=windows-1252");
-    // Decoding never grows the text more than a reference's worth per '&' (four bytes for "&#1;").
+    // No reference is shorter than what it stands for ("&#0" and U+FFFD are both three bytes).
     for (auto where : {qv::html::ReferencesIn::Text, qv::html::ReferencesIn::Attribute})
-        require(qv::html::decodeReferences(page, where).size() <= 4 * size);
+        require(qv::html::decodeReferences(page, where).size() <= size);
     return 0;
 }
