@@ -19,24 +19,30 @@ struct Step {
 
 struct Activity {
     const char* name;
+    const char* clipType;
     const char* titleButton;
     int entranceTicks;        // from the title button up to the screen that takes taps
     std::vector<Step> steps;  // up to the first count, and back to where the main-menu button shows
     const char* field;
     const char* record;
     const char* mainMenuHandler;
+    const char* mainMenuMember;  // the clip type of the button that holds it
 };
 
 void PrintTo(const Activity& a, std::ostream* os) { *os << a.name; }
 
 const std::vector<Activity> kActivities = {
-    {"letters", "BtnAccess_1", 4, {{"myBtnAlphabetLetters_Q", 10}, {"soundsBackBtn1", 4}}, "soundCount",
-     "mySoundCount", "myMainMenuSounds"},
-    {"writing", "BtnAccess_3", 4, {{"writingLetters_2", 4}, {"WritingMenu", 4}}, "writingCount", "myWritingCount",
-     "myMainMenuWriting"},
-    {"balloons", "BtnAccess_4", 4, {}, "balloonCount", "myBalloonCount", "myMainMenuBaloon"},
-    {"animals", "BtnAccess_5", 4, {}, "animalCount", "myAnimalCount", "myMainMenuAnimal"},
-    {"cards", "BtnAccess_6", 4, {}, "extraGameCount", "myExtraGameCount", "myMainMenuCards"},
+    {"letters", "SoundLetters_A_ZLetters1_24", "BtnAccess_1", 4,
+     {{"myBtnAlphabetLetters_Q", 10}, {"soundsBackBtn1", 4}}, "soundCount", "mySoundCount", "myMainMenuSounds",
+     "SoundLetters_MainMenuMov_52"},
+    {"writing", "WritingMovie_883", "BtnAccess_3", 4, {{"writingLetters_2", 4}, {"WritingMenu", 4}}, "writingCount",
+     "myWritingCount", "myMainMenuWriting", "WritingLetters_MainMenuMov_889"},
+    {"balloons", "BalloonGame_1030", "BtnAccess_4", 4, {}, "balloonCount", "myBalloonCount", "myMainMenuBaloon",
+     "BalloonMainMenuMov_1068"},
+    {"animals", "AnimalSounds_1069", "BtnAccess_5", 4, {}, "animalCount", "myAnimalCount", "myMainMenuAnimal",
+     "Animals_MainMenuMov_1081"},
+    {"cards", "Cards_RandomGames_1099", "BtnAccess_6", 4, {}, "extraGameCount", "myExtraGameCount",
+     "myMainMenuCards", "Card1_MainMenuMov_1124"},
 };
 
 class EveryActivity : public ::testing::TestWithParam<Activity> {
@@ -66,8 +72,14 @@ TEST_P(EveryActivity, TheMainMenuButtonClicksSavesTheCountAndLeaves) {
     ASSERT_NO_FATAL_FAILURE(playToTheFirstCount());
     ASSERT_EQ(count(), "1");
 
+    Clip* button = app.button(a.mainMenuHandler);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->parent().type().name(), a.mainMenuMember);
+    ASSERT_NE(app.childOfType(a.clipType), nullptr);
+
     const std::size_t mark = app.mark();
     ASSERT_NO_FATAL_FAILURE(app.pressButton(a.mainMenuHandler));
+    EXPECT_EQ(app.childOfType(a.clipType), nullptr);
     Clip& root = app.runtime().root();
     EXPECT_EQ(root.frame(), 38);
     EXPECT_EQ(root.label(), "MainMenuGame");
