@@ -6,7 +6,6 @@
 #include "shell/quit_button.h"
 #include "shell/root_clip.h"
 #include "shell/score_board.h"
-#include "shell/stand_ins.h"
 
 namespace qv::shell {
 
@@ -18,7 +17,6 @@ void defineShell(Library& library) {
     defineAdvertArea(library);
     defineScoreBoard(library);
     defineTitle(library);
-    defineStandIns(library);
     defineRoot(library);
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 // The application shell: the root clip with its opening, load, main menu and sections; the
 // player-info holder and its saved records; the life-cycle guard and the quit button; the score
-// board; the advert area; and stand-ins for the activities that are not built yet.
+// board; and the advert area.
 
 #include "engine/clip_type.h"
 
 namespace qv::shell {
 
 // Defines every clip type of the shell. Call it after the sound banks and the activities have been
-// defined: a section whose activity type is still missing gets a stand-in.
+// defined: the root's sections place the activities' clip types.
 void defineShell(qv::Library& library);
 
 // The clip type of the root.

@@ -121,28 +121,4 @@ Drawing scoreStar(int frame, int slots) {
     return d;
 }
 
-Drawing standInBackdrop(Icon activity, std::string_view name) {
-    return {
-        rect({0, 0, 800, 480}, activityColour(activity)),
-        roundRect({100, 30, 600, 400}, 30, kWhite, kInk, 3),
-        text({100, 44, 600, 60}, std::string(name), 44, kInk),
-    };
-}
-
-Drawing standInScreen(Icon activity, std::string_view name) {
-    Drawing d = standInBackdrop(activity, name);
-    append(d, fitted(icon(activity), {275, 120, 250, 250}));
-    return d;
-}
-
-Drawing standInCardBoard(char letter) {
-    Drawing d;
-    for (int i = 0; i < 2; ++i) {
-        const double x = 200 + i * 220;
-        d.push_back(roundRect({x, 120, 160, 220}, 16, kWhite, kBlue, 5));
-        d.push_back(text({x, 160, 160, 140}, std::string(1, letter), 110, kBlue));
-    }
-    return d;
-}
-
 } // namespace qv::art

@@ -1,12 +1,10 @@
 #pragma once
 // The pictures of the shell's screens on the 800 x 480 stage (y down): the opening, the main menu
-// with its title and buttons, the score board and its stars, and the stand-in screens of activities
-// that are not built yet. Layout numbers shared with the clip definitions live here too.
+// with its title and buttons, and the score board and its stars. Layout numbers shared with the clip
+// definitions live here too.
 
 #include "assets/drawings/shell_icons.h"
 #include "engine/drawing.h"
-
-#include <string_view>
 
 namespace qv::art {
 
@@ -38,12 +36,5 @@ inline constexpr Rect kScoreCountBox{0, 0, 100, 40};
 Drawing scoreBoardBackground();
 // A star clip's frames: 1 to 5 untouched (`slots` empty stars), 6 on one more star earned each.
 Drawing scoreStar(int frame, int slots);
-
-// The stand-in screen of an activity that is not built yet: its name on a panel, with or without
-// its picture.
-Drawing standInBackdrop(Icon activity, std::string_view name);
-Drawing standInScreen(Icon activity, std::string_view name);
-// A stand-in card board: a face-up pair of one letter.
-Drawing standInCardBoard(char letter);
 
 } // namespace qv::art

@@ -112,9 +112,12 @@ Fetched fetch(const std::string& address, Job& job, std::chrono::milliseconds ti
     if (curl_easy_perform(c) != CURLE_OK || page.overCap) return out;
     const char* effective = nullptr;
     curl_easy_getinfo(c, CURLINFO_EFFECTIVE_URL, &effective);
-    const PageSummary summary = summarizePage(page.body);
+    const char* contentType = nullptr;
+    curl_easy_getinfo(c, CURLINFO_CONTENT_TYPE, &contentType);
+    const PageSummary summary = summarizePage(page.body, contentType ? contentType : "");
     out.title = summary.title;
-    if (summary.firstHref) out.link = resolveLink(effective ? effective : address, *summary.firstHref);
+    if (summary.firstHref)
+        out.link = resolveLink(linkBase(effective ? effective : address, summary.baseHref), *summary.firstHref);
     return out;
 }
 

@@ -1,5 +1,8 @@
 #include "platform/desktop/page_summary.h"
 
+#include "platform/desktop/character_references.h"
+#include "platform/desktop/page_encoding.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -12,14 +15,6 @@ char lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned 
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 
-// Case-insensitive search for an ASCII word.
-std::size_t findNoCase(std::string_view text, std::string_view word, std::size_t from) {
-    if (from > text.size()) return std::string_view::npos;
-    const auto it = std::search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), word.begin(),
-                                word.end(), [](char a, char b) { return lower(a) == lower(b); });
-    return it == text.end() ? std::string_view::npos : static_cast<std::size_t>(it - text.begin());
-}
-
 // A tag name at `at` (just past '<'), ended by space, '>' or '/'.
 bool tagIs(std::string_view html, std::size_t at, std::string_view name) {
     if (html.size() - at < name.size()) return false;
@@ -27,71 +22,6 @@ bool tagIs(std::string_view html, std::size_t at, std::string_view name) {
         if (lower(html[at + i]) != name[i]) return false;
     const std::size_t end = at + name.size();
     return end == html.size() || isSpace(html[end]) || html[end] == '>' || html[end] == '/';
-}
-
-void appendUtf8(std::string& out, std::uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-// The named entities pages use in titles and links, and numeric ones; others stay as written.
-std::string decodeEntities(std::string_view s) {
-    static constexpr std::pair<std::string_view, char> kNamed[] = {
-        {"amp;", '&'}, {"lt;", '<'}, {"gt;", '>'}, {"quot;", '"'}, {"apos;", '\''}, {"nbsp;", ' '}};
-    std::string out;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] != '&') {
-            out += s[i];
-            continue;
-        }
-        const std::string_view rest = s.substr(i + 1);
-        bool done = false;
-        for (const auto& [name, c] : kNamed) {
-            if (rest.starts_with(name)) {
-                out += c;
-                i += name.size();
-                done = true;
-                break;
-            }
-        }
-        if (!done && rest.starts_with("#")) {
-            const bool hex = rest.size() > 1 && (rest[1] == 'x' || rest[1] == 'X');
-            std::size_t j = hex ? 2 : 1;
-            std::uint32_t cp = 0;
-            const std::size_t digitsFrom = j;
-            const auto isDigit = [hex](char c) {
-                const auto u = static_cast<unsigned char>(c);
-                return hex ? std::isxdigit(u) != 0 : std::isdigit(u) != 0;
-            };
-            while (j < rest.size() && j - digitsFrom < 8 && isDigit(rest[j])) {
-                const char d = lower(rest[j]);
-                cp = cp * (hex ? 16 : 10) + static_cast<std::uint32_t>(d <= '9' ? d - '0' : d - 'a' + 10);
-                ++j;
-            }
-            const bool valid = j > digitsFrom && j < rest.size() && rest[j] == ';' && cp != 0 && cp <= 0x10FFFF &&
-                               !(cp >= 0xD800 && cp <= 0xDFFF);
-            if (valid) {
-                appendUtf8(out, cp);
-                i += j + 1;
-                done = true;
-            }
-        }
-        if (!done) out += '&';
-    }
-    return out;
 }
 
 // Valid UTF-8 only, with white space and control characters as single spaces, trimmed, and cut to
@@ -118,6 +48,12 @@ std::string cleanText(std::string_view s, std::size_t cap) {
         }
         if (!ok) {
             ++i; // an invalid byte is dropped
+            continue;
+        }
+        // C1 controls and the no-break space count as blanks too.
+        if (len == 2 && b == 0xC2 && static_cast<unsigned char>(s[i + 1]) <= 0xA0) {
+            pendingSpace = !out.empty();
+            i += 2;
             continue;
         }
         if (pendingSpace) {
@@ -188,50 +124,150 @@ std::size_t tagEnd(std::string_view html, std::size_t from) {
     return std::string_view::npos;
 }
 
-} // namespace
+// Where a comment that starts at `from` (just past "<!--") ends: "<!-->" and "<!--->" end at once;
+// otherwise at "-->" or "--!>", or with the page.
+std::size_t commentEnd(std::string_view html, std::size_t from) {
+    const std::string_view rest = html.substr(from);
+    if (rest.starts_with(">")) return from + 1;
+    if (rest.starts_with("->")) return from + 2;
+    for (std::size_t dashes = rest.find("--"); dashes != std::string_view::npos; dashes = rest.find("--", dashes + 1)) {
+        const std::string_view after = rest.substr(dashes + 2);
+        if (after.starts_with(">")) return from + dashes + 3;
+        if (after.starts_with("!>")) return from + dashes + 4;
+    }
+    return html.size();
+}
 
-PageSummary summarizePage(std::string_view html) {
+// "<!x", "<?x" and "</ x" are comments of a kind that end at the first '>'.
+std::size_t bogusCommentEnd(std::string_view html, std::size_t from) {
+    const std::size_t close = html.find('>', from);
+    return close == std::string_view::npos ? html.size() : close + 1;
+}
+
+bool isAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// Where the end tag of `name` starts, from `from` on: "</name" followed by a blank, '/', '>' or the
+// end of the page; npos when there is none.
+std::size_t endTag(std::string_view html, std::string_view name, std::size_t from) {
+    for (std::size_t at = html.find("</", from); at != std::string_view::npos; at = html.find("</", at + 2))
+        if (tagIs(html, at + 2, name)) return at;
+    return std::string_view::npos;
+}
+
+// Elements that hold only text up to their own end tag; what looks like markup in them is not.
+constexpr std::string_view kTextOnly[] = {"script", "style",   "textarea", "xmp",
+                                          "iframe", "noembed", "noframes", "noscript"};
+
+// An attribute of the tag whose name starts at `at` and whose text ends at `end`.
+std::optional<std::string> decodedAttribute(std::string_view html, std::size_t at, std::size_t end,
+                                            std::string_view tagName, std::string_view name) {
+    const std::size_t from = at + tagName.size();
+    const auto value = attribute(html.substr(from, end - from), name);
+    if (!value) return std::nullopt;
+    return html::decodeReferences(*value, html::ReferencesIn::Attribute);
+}
+
+PageSummary scan(std::string_view html) {
     PageSummary summary;
     bool haveTitle = false;
+    int templates = 0; // the depth of <template> elements, whose content is not part of the page
     std::size_t i = 0;
-    while (i < html.size() && !(haveTitle && summary.firstHref)) {
+    while (i < html.size() && !(haveTitle && summary.firstHref && summary.baseHref)) {
         const std::size_t lt = html.find('<', i);
-        if (lt == std::string_view::npos) break;
+        if (lt == std::string_view::npos || lt + 1 == html.size()) break;
         const std::size_t at = lt + 1;
-        // As in browsers, "<" starts markup only before a letter, '/' or '!'; otherwise it is text.
-        if (at == html.size() ||
-            !(std::isalpha(static_cast<unsigned char>(html[at])) || html[at] == '/' || html[at] == '!')) {
-            i = at;
+        const char first = html[at];
+        if (first == '!') {
+            i = html.substr(at).starts_with("!--") ? commentEnd(html, at + 3) : bogusCommentEnd(html, at);
             continue;
         }
-        if (html.substr(at).starts_with("!--")) {
-            const std::size_t close = html.find("-->", at + 3);
-            if (close == std::string_view::npos) break;
-            i = close + 3;
+        if (first == '?') {
+            i = bogusCommentEnd(html, at);
+            continue;
+        }
+        if (first == '/') {
+            if (at + 1 < html.size() && isAlpha(html[at + 1])) {
+                const std::size_t end = tagEnd(html, at);
+                if (end == std::string_view::npos) break;
+                if (templates > 0 && tagIs(html, at + 1, "template")) --templates;
+                i = end + 1;
+            } else {
+                i = bogusCommentEnd(html, at); // "</>" included
+            }
+            continue;
+        }
+        // As in browsers, "<" starts markup only before a letter, '/', '!' or '?'; otherwise it is text.
+        if (!isAlpha(first)) {
+            i = at;
             continue;
         }
         const std::size_t end = tagEnd(html, at);
         if (end == std::string_view::npos) break;
         i = end + 1;
-        // Script and style hold no markup; their text could fake a title or link.
-        for (std::string_view raw : {"script", "style"}) {
-            if (tagIs(html, at, raw)) {
-                const std::size_t close = findNoCase(html, std::string("</") + std::string(raw), i);
-                i = close == std::string_view::npos ? html.size() : close;
-            }
+        if (tagIs(html, at, "plaintext")) break; // the rest of the page is text
+        if (tagIs(html, at, "template")) {
+            ++templates;
+            continue;
         }
-        if (!haveTitle && tagIs(html, at, "title")) {
-            const std::size_t close = findNoCase(html, "</title", i);
+        if (tagIs(html, at, "title")) {
+            const std::size_t close = endTag(html, "title", i);
             if (close == std::string_view::npos) break;
-            summary.title = cleanText(decodeEntities(html.substr(i, close - i)), kTitleCap);
-            haveTitle = true;
+            if (!haveTitle && templates == 0) {
+                summary.title =
+                    cleanText(html::decodeReferences(html.substr(i, close - i), html::ReferencesIn::Text), kTitleCap);
+                haveTitle = true;
+            }
             i = close;
-        } else if (!summary.firstHref && tagIs(html, at, "a")) {
-            if (auto href = attribute(html.substr(at + 1, end - at - 1), "href"))
-                summary.firstHref = decodeEntities(*href);
+            continue;
         }
+        if (const auto raw = std::find_if(std::begin(kTextOnly), std::end(kTextOnly),
+                                          [&](std::string_view name) { return tagIs(html, at, name); });
+            raw != std::end(kTextOnly)) {
+            i = std::min(endTag(html, *raw, i), html.size());
+            continue;
+        }
+        if (templates > 0) continue;
+        if (!summary.firstHref && tagIs(html, at, "a"))
+            summary.firstHref = decodedAttribute(html, at, end, "a", "href");
+        else if (!summary.baseHref && tagIs(html, at, "base"))
+            summary.baseHref = decodedAttribute(html, at, end, "base", "href");
     }
     return summary;
+}
+
+// The charset a <meta> in the first 1024 bytes declares, as browsers look for it before reading the page.
+std::optional<std::string_view> metaCharset(std::string_view html) {
+    html = html.substr(0, 1024);
+    for (std::size_t i = html.find('<'); i != std::string_view::npos; i = html.find('<', i)) {
+        const std::size_t at = i + 1;
+        if (html.substr(at).starts_with("!--")) {
+            i = commentEnd(html, at + 3);
+            continue;
+        }
+        const std::size_t end = tagEnd(html, at);
+        if (end == std::string_view::npos) break;
+        i = end + 1;
+        if (!tagIs(html, at, "meta")) continue;
+        const std::string_view attributes = html.substr(at + 4, end - at - 4);
+        if (const auto charset = attribute(attributes, "charset")) return charset;
+        const auto equiv = attribute(attributes, "http-equiv");
+        const auto content = attribute(attributes, "content");
+        if (equiv && content && equiv->size() == 12 &&
+            std::equal(equiv->begin(), equiv->end(), "content-type", [](char e, char c) { return lower(e) == c; }))
+            if (const auto charset = html::charsetParameter(*content)) return charset;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+PageSummary summarizePage(std::string_view html, std::string_view contentType) {
+    constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+    if (html.starts_with(kUtf8Mark)) return scan(html.substr(kUtf8Mark.size()));
+    auto declared = html::charsetParameter(contentType);
+    if (!declared) declared = metaCharset(html);
+    if (declared && html::isWindows1252Label(*declared)) return scan(html::windows1252ToUtf8(html));
+    return scan(html);
 }
 
 } // namespace qv

@@ -82,8 +82,14 @@ Parts split(std::string_view address) {
 } // namespace
 
 bool isWebAddress(std::string_view address) {
-    return (startsWithNoCase(address, "http://") || startsWithNoCase(address, "https://")) &&
-           std::none_of(address.begin(), address.end(), isControl);
+    if (!(startsWithNoCase(address, "http://") || startsWithNoCase(address, "https://")) ||
+        std::any_of(address.begin(), address.end(), isControl))
+        return false;
+    // The host: the authority without its user part and port.
+    std::string_view host = split(address).origin.substr(address.find("://") + 3);
+    if (const std::size_t at = host.rfind('@'); at != std::string_view::npos) host.remove_prefix(at + 1);
+    if (host.starts_with("[")) return host.find(']') > 1 && host.find(']') != std::string_view::npos;
+    return !host.substr(0, host.find(':')).empty();
 }
 
 std::optional<std::string> resolveLink(std::string_view base, std::string_view href) {
@@ -121,6 +127,12 @@ std::optional<std::string> resolveLink(std::string_view base, std::string_view h
     }
     if (!isWebAddress(out)) return std::nullopt;
     return out;
+}
+
+std::string linkBase(std::string_view page, const std::optional<std::string>& baseHref) {
+    if (baseHref)
+        if (auto base = resolveLink(page, *baseHref)) return *base;
+    return std::string(page);
 }
 
 } // namespace qv

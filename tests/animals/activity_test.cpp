@@ -44,12 +44,6 @@ TEST_F(AnimalsActivity, EachEntryCountsOneVisitAndPlaysTheIntroIntoPageOne) {
     EXPECT_EQ(count(), "2");
 }
 
-TEST_F(AnimalsActivity, AnEmptyCountBecomesOne) {
-    app.clip("PlayerInfoHolder/animalCount").setText("");
-    ASSERT_NO_FATAL_FAILURE(app.enter());
-    EXPECT_EQ(count(), "1");
-}
-
 TEST_F(AnimalsActivity, PagingOpeningReplayingAndReturningCountNoVisit) {
     ASSERT_NO_FATAL_FAILURE(app.enter());
     ASSERT_TRUE(app.tap("AnimalsBackBtn"));
@@ -80,22 +74,6 @@ TEST_F(AnimalsActivity, TheArrowsClickAndThePageTheyShowSilencesIt) {
     EXPECT_EQ(activity.frame(), kPage1Frame);
     EXPECT_FALSE(activity.playing());
     EXPECT_THAT(app.audioSince(mark), ElementsAre(kClick, "stop-all"));
-}
-
-TEST_F(AnimalsActivity, TheMainMenuButtonClicksSavesTheCountAndLeaves) {
-    ASSERT_NO_FATAL_FAILURE(app.enter());
-    EXPECT_EQ(app.clip("AnimalSounds/mymenu_btn").type().name(), kMainMenuButton);
-
-    const std::size_t mark = app.mark();
-    ASSERT_NO_FATAL_FAILURE(app.pressButton("myMainMenuAnimal"));
-    EXPECT_EQ(app.runtime().root().frame(), 38);
-    EXPECT_EQ(app.runtime().root().label(), "MainMenuGame");
-    EXPECT_EQ(app.activity(), nullptr);
-    // The click plays on over the main menu: nothing silences it on the way.
-    EXPECT_THAT(app.audioSince(mark), ElementsAre(kClick));
-    EXPECT_EQ(app.platform().store().get("myAnimalCount", "gameinfo"), "1");
-
-    EXPECT_THAT(app.lines(mark, "record myAnimalCount "), ElementsAre("record myAnimalCount gameinfo \"1\""));
 }
 
 } // namespace

@@ -112,6 +112,23 @@ TEST(Jump, FailingPathEndsTheInnerActionAndTheOuterGoesOn) {
     EXPECT_EQ(order, (std::vector<std::string>{"inner", "outer after"}));
 }
 
+TEST(Jump, EmptyPathSegmentsAreSkipped) {
+    Fixture f;
+    f.lib.define("Leaf", 1);
+    f.lib.define("Branch", 1).place({.type = "Leaf", .name = "b"});
+    f.lib.define("Root", 1).place({.type = "Branch", .name = "a"});
+    f.start("Root");
+    Clip& a = f.root().child("a");
+    Clip& b = a.child("b");
+    const struct {
+        const char* path;
+        const Clip* clip;
+    } cases[] = {
+        {"", &f.root()}, {"/", &f.root()}, {"a/", &a}, {"a//b", &b}, {"/a/b", &b}, {"a/b/", &b}, {"a//", &a},
+    };
+    for (const auto& c : cases) EXPECT_EQ(&f.root().at(c.path), c.clip) << c.path;
+}
+
 TEST(DeferredSelfJump, ChildrenOfTheNewFrameAreThereAndItsActionRunsOnceAfter) {
     Fixture f;
     std::vector<std::string> order;
@@ -208,6 +225,8 @@ TEST(Lock, EndlessDeferredSelfJumpsAreCapped) {
         });
     f.lib.define("Root", 1).place({.type = "Flip", .name = "f"});
     f.start("Root");
+    // Each deferred arrival runs and jumps back, until the cap ends the loop.
+    EXPECT_GT(runs, 10);
     EXPECT_LE(runs, Runtime::kNestingCap);
 }
 

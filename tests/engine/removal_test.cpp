@@ -43,6 +43,15 @@ TEST(Removal, HandlerThatRemovesItsOwnClipFinishesSafely) {
     EXPECT_EQ(f.ticksSeen, 1);  // its listener left with it
 }
 
+TEST(Removal, ButtonRemovedByItsFirstHandlerRunsNoMoreHandlers) {
+    LeavingScreen f;
+    f.start("Root");
+    Clip& btn = f.root().at("screen/btn");
+    btn.bind("later", [&](Clip&) { f.after.push_back("second handler"); });
+    f.rt->tapButton(btn);
+    EXPECT_EQ(f.after, (std::vector<std::string>{"detached", "x=10"}));
+}
+
 TEST(Removal, RemovedClipTakesNoTapsAndDropsItsDrag) {
     LeavingScreen f;
     f.start("Root");

@@ -53,13 +53,6 @@ TEST_F(LetterBoard, EnteringPlaysFourFramesIntoTheGridWithoutCountingOrSound) {
     EXPECT_THAT(app.sounds(mark), IsEmpty());
 }
 
-TEST_F(LetterBoard, AnEmptyCountBecomesOneOnTheFirstLetter) {
-    ASSERT_NO_FATAL_FAILURE(app.enterGrid());
-    app.clip("PlayerInfoHolder/soundCount").setText("");
-    app.mustTap("myBtnAlphabetLetters_B");
-    EXPECT_EQ(app.soundCount(), "1");
-}
-
 TEST_F(LetterBoard, ThePairPageCountsEachOpeningAndItsButtonsOnlyAskTheirPairSound) {
     ASSERT_NO_FATAL_FAILURE(app.enterGrid());
     Clip* board = app.board();
@@ -139,25 +132,6 @@ TEST_F(LetterBoard, TheLetterBackButtonFromARestingPageReturnsToTheGrid) {
     app.tick(4);
     EXPECT_EQ(app.board()->frame(), 5);
     EXPECT_NE(app.button("myBtnAlphabetLetters_K"), nullptr);
-}
-
-TEST_F(LetterBoard, TheMainMenuButtonClicksSavesTheNewCountAndGoesToTheMainMenu) {
-    ASSERT_NO_FATAL_FAILURE(app.enterGrid());
-    app.mustTap("myBtnAlphabetLetters_Q");
-    app.tick(10);
-    app.mustTap("soundsBackBtn1");
-    app.tick(4);
-    ASSERT_EQ(app.soundCount(), "1");
-
-    const std::size_t mark = app.mark();
-    app.mustTap("myMainMenuSounds");
-    EXPECT_THAT(app.sounds(mark), ElementsAre(kClick));
-    EXPECT_THAT(app.recordsWritten(mark, "gameinfo"), Contains("mySoundCount=1"));
-    Clip& root = app.runtime().root();
-    EXPECT_EQ(root.frame(), 38);
-    EXPECT_FALSE(root.playing());
-    EXPECT_EQ(app.board(), nullptr);
-    EXPECT_EQ(app.platform().store().get("mySoundCount", "gameinfo"), "1");
 }
 
 TEST_F(LetterBoard, LeavingAtOnceSavesTheUnchangedCount) {

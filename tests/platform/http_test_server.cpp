@@ -131,7 +131,7 @@ void HttpTestServer::answer(int fd) {
         r = it != routes_.end() ? it->second : Route{404, "<html><title>Not here</title></html>"};
     }
     const std::size_t total = std::max(r.repeatTo, r.body.size());
-    std::string head = "HTTP/1.1 " + std::to_string(r.status) + " Whatever\r\nContent-Type: text/html\r\n";
+    std::string head = "HTTP/1.1 " + std::to_string(r.status) + " Whatever\r\nContent-Type: " + r.contentType + "\r\n";
     if (r.announceLength) head += "Content-Length: " + std::to_string(total) + "\r\n";
     head += "Connection: close\r\n\r\n";
     if (!sendAll(fd, head.data(), head.size(), sent) || method == "HEAD" || r.body.empty()) return;

@@ -27,6 +27,7 @@ public:
         std::size_t repeatTo = 0;
         // Without a Content-Length the body runs until the server closes.
         bool announceLength = true;
+        std::string contentType = "text/html";
     };
 
     explicit HttpTestServer(Mode mode = Mode::Answer);

@@ -147,6 +147,23 @@ TEST_F(NetworkTest, AWebViewShowsThePageTitleAndATapReportsItsFirstLink) {
     EXPECT_EQ(locations, std::vector<std::string>{server.base() + "/wemb/mobile.html"});
 }
 
+TEST_F(NetworkTest, ALatin1PageKeepsItsLettersAndItsLinkFollowsItsBase) {
+    HttpTestServer server;
+    server.route("/page.html", {.body = "<base href=\"/shop/\"><title>Caf\xE9</title><a href=\"app.html\">",
+                                .contentType = "text/html; charset=ISO-8859-1"});
+    DesktopNetwork network(queue);
+    auto view = network.newWebView(kBanner);
+    std::vector<std::string> locations;
+    view->onLocationChange([&](const std::string& l) { locations.push_back(l); });
+    view->load(server.base() + "/page.html");
+    view->setShown(true);
+    ASSERT_GE(turnUntil([&] { return network.tiles()[0].loaded; }), 0);
+    EXPECT_EQ(network.tiles()[0].title, "Caf\xC3\xA9");
+    EXPECT_TRUE(network.tapAt({400, 430}));
+    queue.drain(runtime);
+    EXPECT_EQ(locations, std::vector<std::string>{server.base() + "/shop/app.html"});
+}
+
 TEST_F(NetworkTest, AViewDiscardedByItsOwnLocationHandlerIsSafe) {
     HttpTestServer server;
     server.route("/", {.body = "<title>t</title><a href=\"https://elsewhere.example/\">x</a>"});

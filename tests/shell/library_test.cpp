@@ -8,9 +8,11 @@
 #include "shell/player_info.h"
 #include "shell/root_clip.h"
 #include "shell/shell_library.h"
+#include "tests/support/stand_ins.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 
 namespace qv::test {
@@ -28,33 +30,44 @@ TEST(ShellLibrary, HolderTableHasFifteenDistinctFieldsAndRecords) {
     EXPECT_EQ(records.size(), 15u);
 }
 
-TEST(ShellLibrary, AnActivityDefinedFirstIsKeptAndNoStandInIsMade) {
+// A library whose animal sounds activity is a screen of its own holding `member` as its way back,
+// with stand-ins for the other activities and the shell; the session rests on that screen.
+struct OwnAnimalScreen {
     Library lib;
-    lib.define("_1Master_SoundMovie_4", 6).action(1, [](Clip& c) { c.stop(); }).label(6, "Click");
     bool ran = false;
-    lib.define("AnimalSounds_1069", 1)
-        .action(1, [&ran](Clip&) { ran = true; })
-        .place({.type = "Animals_MainMenuMov_1081", .name = "mymenu_btn"});
-    shell::defineMainMenuButton(lib, "Animals_MainMenuMov_1081", "myMainMenuAnimal");
-    ASSERT_NO_THROW(shell::defineShell(lib));
-    EXPECT_EQ(lib.problems(), std::vector<std::string>{});
-    EXPECT_EQ(lib.type("AnimalSounds_1069").frameCount(), 1);
+    std::unique_ptr<Session> app;
 
-    Session app(lib, shell::kRootType);
-    app.start();
-    app.tick(kTicksToMainMenu + kTitleEntranceTicks);
-    ASSERT_TRUE(app.tap("BtnAccess_5"));
-    EXPECT_TRUE(ran);
-    app.tick(4);
-    ASSERT_TRUE(app.tap("myMainMenuAnimal"));
-    EXPECT_EQ(app.runtime().root().frame(), 38);
+    OwnAnimalScreen(const std::string& member, const std::string& handler) {
+        lib.define("_1Master_SoundMovie_4", 6).action(1, [](Clip& c) { c.stop(); }).label(6, "Click");
+        lib.define("AnimalSounds_1069", 1)
+            .action(1, [this](Clip&) { ran = true; })
+            .place({.type = member, .name = "mymenu_btn"});
+        shell::defineMainMenuButton(lib, member, handler);
+        defineStandIns(lib);
+        shell::defineShell(lib);
+        app = std::make_unique<Session>(lib, shell::kRootType);
+        app->start();
+        app->tick(kTicksToMainMenu + kTitleEntranceTicks);
+        if (app->tap("BtnAccess_5")) app->tick(4);
+    }
+};
+
+TEST(ShellLibrary, AnActivityDefinedFirstIsKeptAndNoStandInIsMade) {
+    OwnAnimalScreen f("Animals_MainMenuMov_1081", "myMainMenuAnimal");
+    EXPECT_EQ(f.lib.problems(), std::vector<std::string>{});
+    EXPECT_EQ(f.lib.type("AnimalSounds_1069").frameCount(), 1);
+    EXPECT_TRUE(f.ran);
+    ASSERT_TRUE(f.app->tap("myMainMenuAnimal"));
+    EXPECT_EQ(f.app->runtime().root().frame(), 38);
 }
 
 TEST(ShellLibrary, AMemberOutsideTheTableReturnsToTheMenu) {
-    Library lib;
-    shell::defineMainMenuButton(lib, "Extra_MainMenuMov_1", "myMainMenuExtra");
-    EXPECT_TRUE(lib.has("Extra_MainMenuMov_1"));
-    EXPECT_EQ(lib.type("Extra_MainMenuMov_1").placements().at(0).name, "selectBtn");
+    OwnAnimalScreen f("Extra_MainMenuMov_1", "myMainMenuExtra");
+    ASSERT_TRUE(f.ran);
+    const std::size_t mark = f.app->mark();
+    ASSERT_TRUE(f.app->tap("myMainMenuExtra"));
+    EXPECT_EQ(f.app->runtime().root().frame(), 38);
+    EXPECT_FALSE(f.app->recordsWritten(mark).empty());
 }
 
 // The button a finger at the middle of a clip's drawn box would take.

@@ -121,42 +121,20 @@ TEST(ScoreBoard, EveryStarAtAndJustBelowEveryThreshold) {
     ShellApp app;
     app.startOnMainMenu();
     for (const StarRange& s : kStars) {
-        std::vector<double> values{0, 1000};
+        // An empty text reads 0; the balloon visits, which no star shows, stay high to show that.
+        std::vector<std::string> texts{"", "0", "1000"};
         for (double t : s.thresholds) {
-            values.push_back(t);
-            values.push_back(t - 1);
+            texts.push_back(numtext::write(t));
+            texts.push_back(numtext::write(t - 1));
         }
-        for (double v : values) {
-            const std::string text = numtext::write(v);
-            Clip& b = visit(app, {{s.field, text}});
-            EXPECT_EQ(b.child(s.star).frame(), expectedFrame(s, v)) << s.star << " with " << s.field << " " << text;
+        for (const std::string& text : texts) {
+            Clip& b = visit(app, {{s.field, text}, {"balloonCount", "999"}});
+            EXPECT_EQ(b.child(s.star).frame(), expectedFrame(s, numtext::read(text).value()))
+                << s.star << " with " << s.field << " \"" << text << "\"";
             EXPECT_FALSE(b.child(s.star).playing());
             leave(app);
         }
         app.clip(std::string("PlayerInfoHolder/") + s.field).setText("0");
-    }
-}
-
-TEST(ScoreBoard, SpecificCasesFromTheStarTable) {
-    struct Case {
-        const char* field;
-        const char* text;
-        const char* star;
-        int frame;
-    };
-    const Case cases[] = {
-        {"soundCount", "9", "StarSounds", 6},         {"soundCount", "10", "StarSounds", 9},
-        {"soundCount", "80", "StarSounds", 9},        {"levelStage", "21", "StarSpelling", 1},
-        {"levelStage", "22", "StarSpelling", 7},      {"levelStage", "50", "StarSpelling", 8},
-        {"levelStage", "58", "StarSpelling", 9},      {"balloonStarCount", "299", "StarPopBalloon", 7},
-        {"balloonStarCount", "300", "StarPopBalloon", 8}, {"animalCount", "", "StarAnimals", 1},
-    };
-    ShellApp app;
-    app.startOnMainMenu();
-    for (const Case& c : cases) {
-        Clip& b = visit(app, {{c.field, c.text}, {"balloonCount", "999"}});
-        EXPECT_EQ(b.child(c.star).frame(), c.frame) << c.field << " " << c.text;
-        leave(app);
     }
 }
 

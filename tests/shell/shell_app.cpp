@@ -1,6 +1,7 @@
 #include "tests/shell/shell_app.h"
 
 #include "shell/shell_library.h"
+#include "tests/support/stand_ins.h"
 
 #if QV_HAVE_SOUND
 #include "sound/sound_library.h"
@@ -32,6 +33,7 @@ const Library& shellLibrary() {
 #else
         defineEffectsPlayerStandIn(l);
 #endif
+        defineStandIns(l);
         shell::defineShell(l);
         return l;
     }();

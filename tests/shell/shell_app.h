@@ -10,7 +10,7 @@
 
 namespace qv::test {
 
-// The effects player, the shell and its stand-ins.
+// The effects player, stand-ins for the activities, and the shell.
 const Library& shellLibrary();
 
 // Ticks from the start until the root rests on the main menu, and until the title buttons are bound.

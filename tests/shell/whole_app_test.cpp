@@ -1,5 +1,5 @@
-// The whole program's library on the harness: the shell with whatever activities are built and the
-// stand-ins for the rest. Every section can be entered and left.
+// The whole program's library on the harness: the shell with every activity. Every section can be
+// entered and left.
 #include "tests/support/harness.h"
 
 #include <gtest/gtest.h>

@@ -47,13 +47,14 @@ TEST(Scenario, DemonstrationScriptPrintsItsTrace) {
 
 TEST(Scenario, MalformedLinesAreReportedWithTheirNumber) {
     const struct {
-        const char* script;
+        std::string script;
         int line;
     } cases[] = {
         {"tick 1\njump 3\n", 2},          {"tick x\n", 1},         {"tick -2\n", 1},
         {"press 1\n", 1},                 {"key home\n", 1},       {"tick 1\narch ARM\n", 2},
         {"random 1.5\n", 1},              {"\n\nshow\n", 3},       {"network sideways\n", 1},
-        {"record\n", 1},
+        {"record\n", 1},                 {"tick 9999999999\n", 1}, {"tick 1000001\n", 1},
+        {"press 10001 0\n", 1},          {"move 0 -10001\n", 1},  {"release 0 1" + std::string(400, '0') + "\n", 1},
     };
     for (const auto& c : cases) {
         std::istringstream in(c.script);
@@ -61,6 +62,11 @@ TEST(Scenario, MalformedLinesAreReportedWithTheirNumber) {
         ASSERT_TRUE(std::holds_alternative<ParseError>(parsed)) << c.script;
         EXPECT_EQ(std::get<ParseError>(parsed).line, c.line) << c.script;
     }
+}
+
+TEST(Scenario, NumbersAtTheEndsOfTheirRangesAreAccepted) {
+    std::istringstream in("tick 0\ntick 1000000\npress -10000 10000\nmove 0.5 -0.5\nrelease 10000 -10000\n");
+    EXPECT_TRUE(std::holds_alternative<Script>(parse(in)));
 }
 
 TEST(Scenario, RecordsPresetBeforeStartAreReadBack) {

@@ -106,13 +106,6 @@ INSTANTIATE_TEST_SUITE_P(Writing, EverySet,
                                            SetRow{GlyphSet::Digits, 62, "writingGame_3", "Writing_1_1012"}),
                          [](const auto& info) { return std::string(info.param.label); });
 
-TEST_F(WritingScreen, AnEmptyCountBecomesOne) {
-    ASSERT_NO_FATAL_FAILURE(app.enter());
-    app.clip("PlayerInfoHolder/writingCount").setText("");
-    ASSERT_TRUE(app.tap("writingLetters_2"));
-    EXPECT_EQ(app.field("writingCount"), "1");
-}
-
 TEST_F(WritingScreen, SkipAndBackMoveOneItemAndEveryArrivalStartsTheItemAfresh) {
     ASSERT_NO_FATAL_FAILURE(app.enter());
     ASSERT_TRUE(app.tap("writingLetters_1"));

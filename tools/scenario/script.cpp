@@ -19,9 +19,10 @@ Steps, one a line ('#' starts a comment):
   arch TEXT            the processor architecture (before the first running step)
   record NAME TEXT     a saved record before start ("" for an empty text)
   random R1 R2 ...     random numbers in [0, 1) handed out in turn
-  tick N               run N frames
+  tick N               run N frames (N from 0 to 1000000)
   tap NAME             tap the shown, bound button whose instance name or handler name is NAME
   press X Y            pointer down at a stage point; move X Y, release X Y likewise
+                       (X and Y from -10000 to 10000; the stage is 800 by 480)
   key back             the back key
   activate             the app comes to the front; deactivate likewise
   network up|down      the maker's site answers, or not
@@ -55,18 +56,33 @@ const std::map<std::string, Shape>& shapes() {
     return table;
 }
 
+// Limits that keep every number a step takes within what the runner hands on.
+constexpr int kMostTicks = 1'000'000;
+constexpr double kFarthestPoint = 10'000;
+
 bool isNumber(const std::string& s) {
     if (s.empty()) return false;
     return numtext::read(s).has_value();
+}
+
+bool isCount(const std::string& s) {
+    if (!isNumber(s) || s.find('.') != std::string::npos || s[0] == '-') return false;
+    return *numtext::read(s) <= kMostTicks;
+}
+
+bool isCoordinate(const std::string& s) {
+    if (!isNumber(s)) return false;
+    const double v = *numtext::read(s);
+    return v >= -kFarthestPoint && v <= kFarthestPoint;
 }
 
 std::optional<std::string> checkArgs(const Step& s) {
     const auto& v = s.verb;
     const auto& a = s.args;
     if (v == "tick") {
-        if (!isNumber(a[0]) || a[0].find('.') != std::string::npos || a[0][0] == '-') return "tick needs a count";
+        if (!isCount(a[0])) return "tick needs a count from 0 to " + std::to_string(kMostTicks);
     } else if (v == "press" || v == "move" || v == "release") {
-        if (!isNumber(a[0]) || !isNumber(a[1])) return v + " needs two numbers";
+        if (!isCoordinate(a[0]) || !isCoordinate(a[1])) return v + " needs two numbers from -10000 to 10000";
     } else if (v == "key") {
         if (a[0] != "back") return "the only key is back";
     } else if (v == "network") {
@@ -163,7 +179,7 @@ void run(const Script& script, Session& session, std::ostream& out) {
             for (const auto& r : a) session.queueRandom(*numtext::read(r));
         } else {
             startIfNeeded();
-            if (v == "tick") session.tick(std::stoi(a[0]));
+            if (v == "tick") session.tick(static_cast<int>(*numtext::read(a[0])));
             else if (v == "tap") {
                 if (!session.tap(a[0])) p.say("tap " + a[0] + ": no shown, bound button of that name");
             } else if (v == "press") session.press(*numtext::read(a[0]), *numtext::read(a[1]));

@@ -1,8 +1,8 @@
 #pragma once
-// Stand-ins for activities that are not built yet, so that every root section can be entered and
-// left: a screen with the activity's picture and name, and the activity's main-menu button. The
-// balloon stand-in has the game's two closing frames; the card stand-in is the six-frame board
-// chooser with a face-up pair on each board.
+// Stand-ins for the activities, so that the shell's own tests can enter and leave every root section
+// without building the activities: a screen with the activity's picture and name, and the activity's
+// main-menu button. The balloon stand-in has the game's two closing frames; the card stand-in is the
+// six-frame board chooser with a face-up pair on each board.
 
 #include "assets/drawings/shell_icons.h"
 #include "engine/clip_type.h"
@@ -10,7 +10,7 @@
 #include <array>
 #include <string_view>
 
-namespace qv::shell {
+namespace qv::test {
 
 enum class StandInKind { Screen, BalloonGame, CardChooser };
 
@@ -41,7 +41,8 @@ inline constexpr std::array<StandIn, 6> kStandIns{{
 
 inline constexpr int kCardBoards = 6;
 
-// Defines a stand-in for each activity clip type that the library does not hold yet.
+// Defines a stand-in for each activity clip type that the library does not hold yet. Call it before
+// shell::defineShell.
 void defineStandIns(Library& library);
 
-} // namespace qv::shell
+} // namespace qv::test
