@@ -35,7 +35,6 @@ public:
     // Starts the recording on a free channel at the volume (0..1). False, and nothing heard, when the
     // device is closed, the recording cannot be loaded, or every channel is busy.
     bool play(std::string_view recording, double volume) override;
-    void stopAll() override;
 
     bool opened() const { return open_; }
     // Why the device did not open ("" when it did).
@@ -46,6 +45,9 @@ public:
     bool preload(std::string_view recording);
     // Bytes of decoded sound held for the recordings loaded so far.
     std::size_t loadedBytes() const;
+
+protected:
+    void silenceAll() override;
 
 private:
     struct FreeChunk {

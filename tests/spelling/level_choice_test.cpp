@@ -43,6 +43,9 @@ struct Zone {
     std::string text;
     int frame;
 };
+void PrintTo(const Zone& z, std::ostream* out) {
+    *out << '"' << (z.text.size() > 12 ? z.text.substr(0, 12) + "..." : z.text) << "\" on frame " << z.frame;
+}
 
 class EntryPage : public LevelChoiceTest, public ::testing::WithParamInterface<Zone> {};
 
