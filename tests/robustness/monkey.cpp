@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <exception>
 #include <sstream>
 
 namespace qv::test {
@@ -214,7 +215,21 @@ std::string Monkey::checkFields() const {
     return {};
 }
 
+// Every way to the main menu saves on the way, so there the records hold what the fields hold.
+std::string Monkey::checkSaved() const {
+    for (const auto& f : shell::kHolderFields) {
+        const auto saved = app_->platform().store().get(f.record, shell::kRecordProperty);
+        if (!saved) continue;
+        const std::string text = app_->field(std::string(f.field));
+        if (*saved != text)
+            return std::string(f.record) + " saved as \"" + saved->substr(0, 40) + "\" while " + std::string(f.field) +
+                   " holds \"" + text.substr(0, 40) + "\" on the main menu";
+    }
+    return {};
+}
+
 std::string Monkey::screen() const {
+    if (!app_) return "no app";
     std::ostringstream out;
     const Clip& root = app_->runtime().root();
     out << "root on frame " << root.frame() << " (\"" << root.label() << "\"), shown buttons:";
@@ -250,6 +265,14 @@ std::string Monkey::findTheWayHome() {
 }
 
 std::string Monkey::run() {
+    try {
+        return runStream();
+    } catch (const std::exception& e) {
+        return std::string("an exception escaped the app: ") + e.what() + "; " + screen();
+    }
+}
+
+std::string Monkey::runStream() {
     startApp();
     if (const std::string fault = checkFields(); !fault.empty()) return "on start: " + fault;
     while (steps_ < plan_.steps) {
@@ -259,6 +282,7 @@ std::string Monkey::run() {
         if (std::string fault = checkFields(); !fault.empty()) return fault;
         if (std::string fault = findTheWayHome(); !fault.empty()) return fault;
         if (std::string fault = checkFields(); !fault.empty()) return "at home: " + fault;
+        if (std::string fault = checkSaved(); !fault.empty()) return fault;
         for (auto& [name, least] : floor_) least = app_->field(name);
         // Now and then the app is closed at the menu and opened again on its records.
         if (below(3) == 0) {

@@ -38,12 +38,14 @@ public:
     std::string summary() const;
 
 private:
+    std::string runStream();
     void presetRecords();
     void startApp();
     void step();
     void tapSomething();
     void pointerGesture();
     std::string checkFields() const;
+    std::string checkSaved() const;
     std::string findTheWayHome();
     std::string screen() const;
 

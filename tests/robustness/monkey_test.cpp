@@ -22,7 +22,7 @@ TEST(Monkey, NoStreamOfInputLeavesTheAppBrokenStuckOrItsCountersSmaller) {
                              << " QV_MONKEY_SEEDS=1 QV_MONKEY_STEPS=" << run.steps
                              << " QV_MONKEY_STRETCH=" << run.stretch;
         if (::testing::Test::HasFailure()) break;
-        std::cout << monkey.summary() << "\n";
+        std::cout << monkey.summary() << std::endl;
     }
 }
 
