@@ -12,7 +12,7 @@ namespace qv::test {
 namespace {
 
 TEST(Monkey, NoStreamOfInputLeavesTheAppBrokenStuckOrItsCountersSmaller) {
-    const MonkeyRun run = monkeyRunFromEnvironment({.firstSeed = 1, .seeds = 3, .steps = 20000, .stretch = 2500});
+    const MonkeyRun run = monkeyRunFromEnvironment({.firstSeed = 1, .seeds = 4, .steps = 25000, .stretch = 2500});
     const auto folder = std::filesystem::path(::testing::TempDir());
     for (int i = 0; i < run.seeds; ++i) {
         const std::uint32_t seed = run.firstSeed + static_cast<std::uint32_t>(i);
