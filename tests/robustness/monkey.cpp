@@ -82,8 +82,9 @@ constexpr int kStageHeight = 480;
 std::vector<std::string> waysOut() {
     std::vector<std::string> out;
     for (const auto& m : shell::kMainMenuFamily) out.emplace_back(m.handler);
-    for (const char* back : {"SpellingContinue", "SpellingSubMenu_1", "soundsBackBtn1", "nwSoundNextBtn", "AnimalsSubMenu_1",
-                             "AnimalsSubMenu_2", "AnimalsSubMenu_3", "AnimalsNextBtn", "WritingMenu", "WritingWellDone_Btn"})
+    for (const char* back : {"SpellingContinue", "SpellingSubMenu_1", "soundsBackBtn1", "nwSoundNextBtn",
+                             "AnimalsSubMenu_1", "AnimalsSubMenu_2", "AnimalsSubMenu_3", "AnimalsNextBtn",
+                             "WritingMenu", "WritingWellDone_Btn"})
         out.emplace_back(back);
     return out;
 }
@@ -108,8 +109,9 @@ void Monkey::presetRecords() {
     if (mode == 0) return;
     const auto spoilt = spoiltTexts();
     for (const auto& f : shell::kHolderFields) {
-        if (mode == 1 || below(4) == 0) app_->presetRecord(std::string(f.record), playedText(rng_, f.field));
-        else app_->presetRecord(std::string(f.record), spoilt[static_cast<std::size_t>(below(static_cast<int>(spoilt.size())))]);
+        const bool played = mode == 1 || below(4) == 0;
+        const auto pick = static_cast<std::size_t>(below(static_cast<int>(spoilt.size())));
+        app_->presetRecord(std::string(f.record), played ? playedText(rng_, f.field) : spoilt[pick]);
     }
 }
 
@@ -142,7 +144,7 @@ void Monkey::tapSomething() {
     Clip& b = *shown[static_cast<std::size_t>(below(static_cast<int>(shown.size())))];
     // The quit button ends the stream's visit; a child reaches it now and then, not at every turn.
     if (b.boundTo("myQuiteBtn") && below(10) != 0) return;
-    // A finger on the button: whatever is topmost there takes it.
+    // A finger on it: whatever is topmost there takes the touch.
     if (const auto at = Session::centreOf(b)) app_->touch(at->x, at->y);
 }
 
