@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,51 +14,36 @@ namespace {
 
 using Audio = std::vector<std::string>;
 
-bool waitFor(App& app, std::string_view button, int ticks = 400) {
-    return app.tickUntil([&] { return app.button(button) != nullptr; }, ticks);
-}
+// From the main menu, each button in turn as soon as it takes taps; then the control the taps go to
+// is waited for, and every sound of the way there left to end.
+struct Route {
+    std::vector<const char*> taps;
+    const char* control;
+};
 
-// Each brings the app to the control and lets every sound of the way there end.
-void animalShown(App& app) {
-    ASSERT_NO_FATAL_FAILURE(app.reachMainMenu("BtnAccess_5"));
-    app.mustTap("BtnAccess_5");
-    ASSERT_TRUE(waitFor(app, "AnaimalframDolphin"));
-    app.mustTap("AnaimalframDolphin");
-    ASSERT_TRUE(waitFor(app, "playSoundAgain"));
-    app.tick(30);
-}
-
-void letterPageOnItsName(App& app) {
-    ASSERT_NO_FATAL_FAILURE(app.reachMainMenu("BtnAccess_1"));
-    app.mustTap("BtnAccess_1");
-    ASSERT_TRUE(waitFor(app, "myBtnAlphabetLetters_A"));
-    app.mustTap("myBtnAlphabetLetters_A");
-    ASSERT_TRUE(waitFor(app, "myBtnAlphabetNextBtn"));
-    app.mustTap("myBtnAlphabetNextBtn");  // from the quiet rest onto the name
-    app.tick(30);
-}
-
-void letterPairs(App& app) {
-    ASSERT_NO_FATAL_FAILURE(app.reachMainMenu("BtnAccess_1"));
-    app.mustTap("BtnAccess_1");
-    ASSERT_TRUE(waitFor(app, "nwSoundBackBtn"));
-    app.mustTap("nwSoundBackBtn");
-    ASSERT_TRUE(waitFor(app, "myBtnAlphabetLetters_CH"));
-    app.tick(30);
-}
-
-void spelledFirstWord(App& app) {
-    ASSERT_NO_FATAL_FAILURE(app.reachMainMenu("BtnAccess_2"));
-    app.mustTap("BtnAccess_2");
-    ASSERT_TRUE(waitFor(app, "myGameLevelSelect_1"));
-    app.mustTap("myGameLevelSelect_1");
-    ASSERT_TRUE(waitFor(app, "SpellingNextBtn_1", 600));
+void follow(App& app, const Route& route) {
+    ASSERT_NO_FATAL_FAILURE(app.reachMainMenu(route.taps.front()));
+    auto waitFor = [&](const char* button) {
+        return app.tickUntil([&] { return app.button(button) != nullptr; }, 600);
+    };
+    for (const char* button : route.taps) {
+        ASSERT_TRUE(waitFor(button)) << button;
+        app.mustTap(button);
+    }
+    ASSERT_TRUE(waitFor(route.control)) << route.control;
     app.tick(60);
 }
 
+const Route kAnimalShown{{"BtnAccess_5", "AnaimalframDolphin"}, "playSoundAgain"};
+// The page's arrow takes it from the quiet rest onto the letter's name.
+const Route kLetterPageOnItsName{{"BtnAccess_1", "myBtnAlphabetLetters_A", "myBtnAlphabetNextBtn"},
+                                 "myBtnAlphabetNextBtn"};
+const Route kLetterPairs{{"BtnAccess_1", "nwSoundBackBtn"}, "myBtnAlphabetLetters_CH"};
+const Route kSpelledFirstWord{{"BtnAccess_2", "myGameLevelSelect_1"}, "SpellingNextBtn_1"};
+
 struct DoubleTap {
     const char* place;
-    std::function<void(App&)> reach;
+    Route reach;
     std::vector<const char*> taps;  // all within one frame
     int listen;                     // ticks to hear what follows
     // What the audio is asked from the taps on. Empty: as a single tap gives it, after the last stop-all.
@@ -74,7 +58,7 @@ Audio afterLastStopAll(Audio audio) {
 
 Audio tapAndListen(const DoubleTap& t, std::size_t taps) {
     App app;
-    t.reach(app);
+    follow(app, t.reach);
     if (::testing::Test::HasFatalFailure()) return {};
     const auto from = app.mark();
     for (std::size_t i = 0; i < taps; ++i) EXPECT_TRUE(app.tap(t.taps[i])) << t.place << ": " << t.taps[i];
@@ -84,17 +68,17 @@ Audio tapAndListen(const DoubleTap& t, std::size_t taps) {
 
 TEST(DoubleTap, EveryReplayControlIsHeardWhenTappedTwiceInOneFrame) {
     const DoubleTap cases[] = {
-        {"animal replay", animalShown, {"playSoundAgain", "playSoundAgain"}, 40, {}},
-        {"animal replay three times", animalShown, {"playSoundAgain", "playSoundAgain", "playSoundAgain"}, 40, {}},
-        {"spelling hear-again", spelledFirstWord, {"playSpellingSoundAgain", "playSpellingSoundAgain"}, 300, {}},
-        {"spelling say-word", spelledFirstWord, {"VolumeBtnController_3", "VolumeBtnController_3"}, 40, {}},
+        {"animal replay", kAnimalShown, {"playSoundAgain", "playSoundAgain"}, 40, {}},
+        {"animal replay three times", kAnimalShown, {"playSoundAgain", "playSoundAgain", "playSoundAgain"}, 40, {}},
+        {"spelling hear-again", kSpelledFirstWord, {"playSpellingSoundAgain", "playSpellingSoundAgain"}, 300, {}},
+        {"spelling say-word", kSpelledFirstWord, {"VolumeBtnController_3", "VolumeBtnController_3"}, 40, {}},
         // The letter page's arrows stop nothing: each recording it steps onto is asked once.
-        {"letter page on", letterPageOnItsName, {"myBtnAlphabetNextBtn", "myBtnAlphabetNextBtn"}, 40,
+        {"letter page on", kLetterPageOnItsName, {"myBtnAlphabetNextBtn", "myBtnAlphabetNextBtn"}, 40,
          {"SFXsound_A", "Apple"}},
-        {"letter page on, back, on", letterPageOnItsName,
+        {"letter page on, back, on", kLetterPageOnItsName,
          {"myBtnAlphabetNextBtn", "myBtnAlphabetBackBtn", "myBtnAlphabetNextBtn"}, 40,
          {"SFXsound_A", "SFXsound_highA"}},
-        {"letter pair", letterPairs, {"myBtnAlphabetLetters_CH", "myBtnAlphabetLetters_CH"}, 40, {"SFXsound_CH"}},
+        {"letter pair", kLetterPairs, {"myBtnAlphabetLetters_CH", "myBtnAlphabetLetters_CH"}, 40, {"SFXsound_CH"}},
     };
     for (const DoubleTap& t : cases) {
         SCOPED_TRACE(t.place);
