@@ -142,8 +142,11 @@ void Monkey::tapSomething() {
     });
     if (shown.empty()) return;
     Clip& b = *shown[static_cast<std::size_t>(below(static_cast<int>(shown.size())))];
-    // The quit button ends the stream's visit; a child reaches it now and then, not at every turn.
+    // Quitting and leaving for the main menu end a visit: a child does so now and then, not at every
+    // turn, or a screen with one button (the balloon game) would hardly be played.
     if (b.boundTo("myQuiteBtn") && below(10) != 0) return;
+    for (const auto& m : shell::kMainMenuFamily)
+        if (b.boundTo(m.handler) && below(5) != 0) return;
     // A finger on it: whatever is topmost there takes the touch.
     if (const auto at = Session::centreOf(b)) app_->touch(at->x, at->y);
 }
