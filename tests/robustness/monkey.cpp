@@ -93,16 +93,10 @@ std::vector<std::string> waysOut() {
 
 Monkey::Monkey(MonkeyPlan plan, std::filesystem::path folder)
     : plan_(plan), records_(std::move(folder) / ("monkey-" + std::to_string(plan.seed) + ".db")), rng_(plan.seed) {
-    std::filesystem::remove(records_);
     architecture_ = below(2) == 0 ? std::string(shell::kLifeCycleArchitecture) : "x86_64";
 }
 
-Monkey::~Monkey() {
-    app_.reset();
-    std::error_code ignored;
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
-        std::filesystem::remove(records_.string() + suffix, ignored);
-}
+Monkey::~Monkey() = default;
 
 void Monkey::presetRecords() {
     const int mode = below(3);  // a first start, a child's own progress, or spoilt records

@@ -26,6 +26,7 @@ struct MonkeyPlan {
 
 class Monkey {
 public:
+    // The records file lives in `folder`, which must be the monkey's own.
     Monkey(MonkeyPlan plan, std::filesystem::path folder);
     ~Monkey();
     Monkey(const Monkey&) = delete;
