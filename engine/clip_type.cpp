@@ -11,7 +11,7 @@ ClipType::ClipType(std::string name, int frames)
       actions_(static_cast<std::size_t>(frames)),
       drawings_(static_cast<std::size_t>(frames)),
       bounds_(static_cast<std::size_t>(frames)),
-      rerun_(static_cast<std::size_t>(frames), false) {
+      rerun_(static_cast<std::size_t>(frames)) {
     if (frames < 1) throw std::invalid_argument("clip type " + name_ + " needs at least one frame");
 }
 
@@ -70,9 +70,10 @@ ClipType& ClipType::drawingAll(Drawing drawing) {
     return *this;
 }
 
-ClipType& ClipType::rerunWhenShown(int frame) {
+ClipType& ClipType::rerunWhenShown(int frame, RerunTest when) {
     checkFrame(frame);
-    rerun_[static_cast<std::size_t>(frame - 1)] = true;
+    if (!when) when = [](const Clip&) { return true; };
+    rerun_[static_cast<std::size_t>(frame - 1)] = std::move(when);
     return *this;
 }
 
@@ -120,8 +121,10 @@ std::optional<Rect> ClipType::boundsAt(int frame) const {
     return bounds_[static_cast<std::size_t>(frame - 1)];
 }
 
-bool ClipType::rerunsWhenShown(int frame) const {
-    return frame >= 1 && frame <= frames_ && rerun_[static_cast<std::size_t>(frame - 1)];
+bool ClipType::rerunsWhenShown(const Clip& clip, int frame) const {
+    if (frame < 1 || frame > frames_) return false;
+    const RerunTest& when = rerun_[static_cast<std::size_t>(frame - 1)];
+    return when && when(clip);
 }
 
 ClipType& Library::define(std::string name, int frames) {

@@ -17,6 +17,8 @@ namespace qv {
 
 class Clip;
 using Action = std::function<void(Clip&)>;
+// Whether a jump to a frame the clip shows runs that frame again, asked of the clip at the jump.
+using RerunTest = std::function<bool(const Clip&)>;
 
 // A child that the type holds on frames first..last (inclusive), at (x, y) relative to the parent.
 // Children are drawn, and hit-tested, in order of depth, then of placement.
@@ -52,7 +54,8 @@ public:
     ClipType& drawing(int frame, Drawing drawing);
     ClipType& drawingAll(Drawing drawing);               // one drawing for every frame without its own
     ClipType& drawingSpan(int first, int last, Drawing drawing);
-    ClipType& rerunWhenShown(int frame);                  // a jump to this frame while shown runs it again
+    // A jump to this frame while shown runs it again: always, or whenever `when` holds.
+    ClipType& rerunWhenShown(int frame, RerunTest when = {});
     ClipType& textField(TextStyle style, std::string initialText = "");
 
     // Reading.
@@ -62,7 +65,7 @@ public:
     const Action* actionAt(int frame) const;
     const Drawing* drawingAt(int frame) const;
     std::optional<Rect> boundsAt(int frame) const;
-    bool rerunsWhenShown(int frame) const;
+    bool rerunsWhenShown(const Clip& clip, int frame) const;
     const std::vector<Placement>& placements() const { return placements_; }
     const std::optional<TextStyle>& textStyle() const { return textStyle_; }
     const std::string& initialText() const { return initialText_; }
@@ -78,7 +81,7 @@ private:
     std::vector<Action> actions_;                          // index frame-1
     std::vector<std::shared_ptr<const Drawing>> drawings_; // index frame-1
     std::vector<std::optional<Rect>> bounds_;              // index frame-1
-    std::vector<bool> rerun_;                              // index frame-1
+    std::vector<RerunTest> rerun_;                         // index frame-1; empty: never
     std::vector<Placement> placements_;
     std::optional<TextStyle> textStyle_;
     std::string initialText_;

@@ -131,7 +131,7 @@ void Runtime::detach(Clip& clip) {
 void Runtime::jump(Clip& clip, int target, bool play) {
     if (!clip.attached_) return;
     Scope scope(*this);
-    if (target == clip.frame_ && !clip.type_->rerunsWhenShown(target)) {
+    if (target == clip.frame_ && !clip.type_->rerunsWhenShown(clip, target)) {
         clip.playing_ = play;
         return;
     }

@@ -5,6 +5,7 @@
 #include "engine/drawing.h"
 #include "engine/runtime.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,7 +21,18 @@ public:
     virtual ~Audio() = default;
     // Starts a recording once on a channel of its own; false (and nothing heard) when none is free.
     virtual bool play(std::string_view recording, double volume) = 0;
-    virtual void stopAll() = 0;
+    // Silences every sound. Each one is counted, so that whoever started a sound can tell it was cut.
+    void stopAll() {
+        ++stopAlls_;
+        silenceAll();
+    }
+    std::uint64_t stopAlls() const { return stopAlls_; }
+
+protected:
+    virtual void silenceAll() = 0;
+
+private:
+    std::uint64_t stopAlls_ = 0;
 };
 
 // Named records with text properties that survive restarts. Writes made in one frame or event are

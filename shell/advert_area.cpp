@@ -2,7 +2,7 @@
 
 #include "assets/drawings/shell_advert.h"
 #include "platform/services.h"
-#include "shell/per_clip_state.h"
+#include "engine/per_clip_state.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,5 +1,6 @@
 #include "sound/sound_bank.h"
 
+#include "engine/per_clip_state.h"
 #include "platform/services.h"
 #include "sound/effects_volume.h"
 #include "data/word_table.h"
@@ -17,6 +18,11 @@ void startRecording(Clip& bank, const std::string& recording) {
 
 void backToRest(Clip& bank) { bank.gotoAndPlay(1); }
 
+// The stop-all count when the bank last started the sound of the label frame it shows.
+struct LastStart {
+    std::uint64_t stopAlls = 0;
+};
+
 } // namespace
 
 ClipType& defineBank(Library& library, const BankSpec& bank) {
@@ -24,14 +30,22 @@ ClipType& defineBank(Library& library, const BankSpec& bank) {
     if (bank.hidesItself) t.action(1, [](Clip& c) { c.setVisible(false); });
     t.action(kRestFrame, [](Clip& c) { c.stop(); });
 
+    PerClipState<LastStart> lastStart;
     for (std::size_t k = 0; k < bank.sounds.size(); ++k) {
         const int f = blockFrame(static_cast<int>(k));
         const std::string recording(bank.sounds[k].recording);
         t.label(f, std::string(bank.sounds[k].label));
         // Played on whatever way the bank was sent here, a jump that stops included.
-        t.action(f, [recording](Clip& c) {
+        t.action(f, [recording, lastStart](Clip& c) mutable {
             c.play();
+            lastStart.of(c)->stopAlls = services(c).audio.stopAlls();
             startRecording(c, recording);
+        });
+        // A second request in the frame for the label shown starts nothing, unless a stop-all has
+        // cut the sound since it started: then the request is heard.
+        t.rerunWhenShown(f, [lastStart](const Clip& c) {
+            const auto last = lastStart.find(c);
+            return last && services(c).audio.stopAlls() != last->stopAlls;
         });
         t.action(f + kBlockFrames - 1, backToRest);
     }

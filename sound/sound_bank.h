@@ -8,7 +8,8 @@
 // after its immediate ones, then gives each delayed sound fifteen frames: the label frame plays on,
 // the thirteenth frame after it stops the bank, starts the recording and steps on, and the next one
 // sends it back to frame 1, so that it rests seventeen frames after the request. A request during
-// the wait moves the bank away, so the waiting sound never starts.
+// the wait moves the bank away, so the waiting sound never starts. A request in the same frame for
+// the label the bank shows starts nothing, unless a stop-all came since its sound started.
 
 #include "engine/clip.h"
 #include "engine/clip_type.h"

@@ -129,17 +129,16 @@ Action pageFrameAction(const PageFrame& f) {
     };
 }
 
-// Chooses the first page by `ZoneSelect`; any other value leaves the level choice resting here.
+// Chooses the first page by `ZoneSelect`. A value that names no page opens page 1: resting here would
+// leave no level and no arrow to tap, and only finishing a level rewrites the value.
 void entryAction(Clip& choice) {
     choice.stop();
     hideArrows(choice);
     const std::string& zone = shell::holderField(choice, kZoneSelect).text();
-    for (const LevelPage& p : kPages) {
-        if (numtext::equals(zone, p.page)) {
-            choice.gotoAndStop(entryFrame(p.page));
-            return;
-        }
-    }
+    int page = 1;
+    for (const LevelPage& p : kPages)
+        if (numtext::equals(zone, p.page)) page = p.page;
+    choice.gotoAndStop(entryFrame(page));
 }
 
 int pageLevels(int page) { return levelPage(page).lastLevel - levelPage(page).firstLevel + 1; }

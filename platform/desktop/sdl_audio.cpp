@@ -64,7 +64,7 @@ bool SdlAudio::play(std::string_view recording, double volume) {
     return Mix_PlayChannel(channel, c, 0) >= 0;
 }
 
-void SdlAudio::stopAll() {
+void SdlAudio::silenceAll() {
     if (open_) Mix_HaltChannel(-1);
 }
 

@@ -37,7 +37,6 @@ public:
     // Starts the recording on a free channel at the volume (0..1). False, and nothing heard, when the
     // device is closed, the recording cannot be loaded, or every channel is busy.
     bool play(std::string_view recording, double volume) override;
-    void stopAll() override;
 
     bool opened() const { return open_; }
     // Why the device did not open ("" when it did).
@@ -50,6 +49,9 @@ public:
     std::size_t loadedBytes() const;
     // The mixer's buffer, in samples: a power of two, no longer than kBufferSeconds at the rate.
     static int bufferSamples(int rate);
+
+protected:
+    void silenceAll() override;
 
 private:
     struct FreeChunk {

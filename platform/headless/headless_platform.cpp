@@ -25,7 +25,7 @@ bool HeadlessAudio::play(std::string_view recording, double volume) {
     return true;
 }
 
-void HeadlessAudio::stopAll() {
+void HeadlessAudio::silenceAll() {
     busy_ = 0;
     trace_.add("stop-all");
 }

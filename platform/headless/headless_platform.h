@@ -20,7 +20,6 @@ class HeadlessAudio : public Audio {
 public:
     explicit HeadlessAudio(Trace& trace) : trace_(trace) {}
     bool play(std::string_view recording, double volume) override;
-    void stopAll() override;
     // At most this many sounds heard at once; headless sounds last until the next stop-all.
     void setChannelCap(int cap) { cap_ = cap; }
 
@@ -30,6 +29,9 @@ public:
         double volume;
     };
     const std::vector<Start>& starts() const { return starts_; }
+
+protected:
+    void silenceAll() override;
 
 private:
     Trace& trace_;

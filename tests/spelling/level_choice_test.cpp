@@ -40,29 +40,38 @@ protected:
 };
 
 struct Zone {
-    const char* text;
-    int frame;  // 1: no page chosen
+    std::string text;
+    int frame;
 };
+void PrintTo(const Zone& z, std::ostream* out) {
+    *out << '"' << (z.text.size() > 12 ? z.text.substr(0, 12) + "..." : z.text) << "\" on frame " << z.frame;
+}
 
 class EntryPage : public LevelChoiceTest, public ::testing::WithParamInterface<Zone> {};
 
+// A page record that names no page opens the first page: the level choice never rests where no level
+// and no arrow answers. The record itself is left as it is.
 TEST_P(EntryPage, ZoneSelectChoosesThePageWithoutASlide) {
     ASSERT_NO_FATAL_FAILURE(showMenu("58", GetParam().text));
     EXPECT_EQ(choice().frame(), GetParam().frame);
     EXPECT_FALSE(choice().playing());
     app.tick(12);
     EXPECT_EQ(choice().frame(), GetParam().frame);
-    if (GetParam().frame == 1) {
-        // Resting on frame 1, no arrow answers.
-        EXPECT_FALSE(arrow(kRightArrowName).bound());
-        EXPECT_FALSE(arrow(kLeftArrowName).bound());
-        EXPECT_EQ(app.find("SpellingGame/WordSelect"), nullptr);
-    }
+    EXPECT_EQ(app.field("ZoneSelect"), GetParam().text);
+    const PageFrame* page = nullptr;
+    for (const PageFrame& f : kPageFrames)
+        if (f.frame == GetParam().frame) page = &f;
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(arrow(kRightArrowName).bound(), !page->right.handler.empty());
+    EXPECT_EQ(arrow(kLeftArrowName).bound(), !page->left.handler.empty());
+    EXPECT_NE(levelButton(levelPage(page->page).firstLevel), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, EntryPage,
-                         ::testing::Values(Zone{"1", 5}, Zone{"2", 15}, Zone{"3", 25}, Zone{"3.0", 25}, Zone{"0", 1},
-                                           Zone{"4", 1}, Zone{"", 1}, Zone{"x", 1}, Zone{"-1", 1}));
+                         ::testing::Values(Zone{"1", 5}, Zone{"2", 15}, Zone{"3", 25}, Zone{"3.0", 25}, Zone{"2.0", 15},
+                                           Zone{"0", 5}, Zone{"4", 5}, Zone{"", 5}, Zone{"x", 5}, Zone{"abc", 5},
+                                           Zone{"-1", 5}, Zone{" 2", 5}, Zone{"2 ", 5}, Zone{"1e1", 5},
+                                           Zone{"2.5", 5}, Zone{"-2", 5}, Zone{std::string(401, '2'), 5}));
 
 // Level 1 is always open; level k from 2 on exactly when `levelStage` reads as at least k. Every
 // threshold is checked at and below it, and texts that are no number open level 1 alone.

@@ -8,7 +8,7 @@
 #include <map>
 #include <memory>
 
-namespace qv::shell {
+namespace qv {
 
 template <class State>
 class PerClipState {
@@ -44,4 +44,4 @@ private:
     std::shared_ptr<Map> entries_ = std::make_shared<Map>();
 };
 
-} // namespace qv::shell
+} // namespace qv

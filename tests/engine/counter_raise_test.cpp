@@ -1,0 +1,74 @@
+// Raising counters held as text: whole numbers of any length go up exactly, and comparisons with counts
+// too large for a double still read them as large.
+
+#include "engine/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace qv {
+namespace {
+
+std::string nines(std::size_t n) { return std::string(n, '9'); }
+std::string oneThenZeros(std::size_t zeros) { return "1" + std::string(zeros, '0'); }
+
+TEST(CounterRaise, WholeNumbersGoUpExactlyAtAnyLength) {
+    const struct {
+        std::string text;
+        double by;
+        std::string raised;
+    } cases[] = {
+        // Past the doubles' exact whole numbers.
+        {"9007199254740992", 1, "9007199254740993"},
+        {"9007199254740993", 1, "9007199254740994"},
+        {"18446744073709551615", 1, "18446744073709551616"},
+        // Too large for a double at all.
+        {nines(401), 1, oneThenZeros(401)},
+        {oneThenZeros(400), 1, "1" + std::string(399, '0') + "1"},
+        {nines(401), 0, nines(401)},
+        // Whole steps other than one.
+        {"98", 5, "103"},
+        {oneThenZeros(400), 1e20, "1" + std::string(379, '0') + "1" + std::string(20, '0')},
+        {"5", -7, "-2"},
+        {"100000000000000000000", -1, "99999999999999999999"},
+        // Signed whole numbers too.
+        {"-1", 1, "0"},
+        {"-9007199254740993", 1, "-9007199254740992"},
+        {"-" + oneThenZeros(401), 1, "-" + nines(401)},
+        // Leading zeros are read away, as the numbers they are.
+        {"007", 1, "8"},
+        {"0000", 1, "1"},
+        {"-0", 1, "1"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(numtext::raised(c.text, c.by), c.raised) << '"' << c.text << "\" + " << c.by;
+}
+
+TEST(CounterRaise, OtherTextsKeepTheirReading) {
+    const struct {
+        std::string text;
+        double by;
+        std::string raised;
+    } cases[] = {
+        {"", 1, "1"},          {"1.50", 1, "2.5"},   {"3.0", 1, "4"},      {"2.5", 0.25, "2.75"},
+        {"7", 0.5, "7.5"},     {"abc", 1, "abc"},    {" 7", 1, " 7"},      {"1e400", 1, "1e400"},
+        {"-", 1, "-"},         {"9 ", 1, "9 "},      {"12a", 1, "12a"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(numtext::raised(c.text, c.by), c.raised) << '"' << c.text << "\" + " << c.by;
+}
+
+TEST(CounterRaise, ComparisonsReadAHugeCountAsHuge) {
+    const std::string huge = nines(401);
+    const std::string hugeBelowZero = "-" + huge;
+    EXPECT_TRUE(numtext::atLeast(huge, 1));
+    EXPECT_TRUE(numtext::atLeast(huge, 1e300));
+    EXPECT_FALSE(numtext::below(huge, 1e300));
+    EXPECT_FALSE(numtext::equals(huge, 0));
+    EXPECT_TRUE(numtext::below(hugeBelowZero, -1e300));
+    EXPECT_FALSE(numtext::atLeast(hugeBelowZero, 0));
+    // Raised, it still compares as large.
+    EXPECT_TRUE(numtext::atLeast(numtext::raised(huge), 57));
+}
+
+} // namespace
+} // namespace qv
