@@ -40,26 +40,45 @@ std::string write(double value) {
 
 namespace {
 
-// A whole number held exactly: its sign and its digits, without leading zeros ("" for zero).
-struct Whole {
+// A number of the form -?digits(.digits)? held exactly: its sign, all its digits without leading
+// zeros ("" for zero) and how many of them stand after the point.
+struct Decimal {
     bool negative = false;
     std::string digits;
+    std::size_t scale = 0;
 };
 
-// "-?digits" only; any other text is left to the reading through a double.
-std::optional<Whole> wholeOf(std::string_view text) {
-    Whole w;
+std::optional<Decimal> decimalOf(std::string_view text) {
+    Decimal d;
     if (!text.empty() && text[0] == '-') {
-        w.negative = true;
+        d.negative = true;
         text.remove_prefix(1);
     }
-    if (text.empty()) return std::nullopt;
-    for (char c : text)
-        if (c < '0' || c > '9') return std::nullopt;
-    text.remove_prefix(std::min(text.find_first_not_of('0'), text.size()));
-    w.digits = std::string(text);
-    if (w.digits.empty()) w.negative = false;
-    return w;
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
+    if (whole.empty() || (point != std::string_view::npos && fraction.empty())) return std::nullopt;
+    for (std::string_view part : {whole, fraction})
+        for (char c : part)
+            if (c < '0' || c > '9') return std::nullopt;
+    d.digits = std::string(whole) + std::string(fraction);
+    d.scale = fraction.size();
+    d.digits.erase(0, std::min(d.digits.find_first_not_of('0'), d.digits.size()));
+    if (d.digits.empty()) d.negative = false;
+    return d;
+}
+
+// Plain decimal text of digits with `scale` of them after the point: no trailing zeros after it,
+// no point when nothing follows it.
+std::string decimalText(bool negative, std::string digits, std::size_t scale) {
+    if (digits.size() <= scale) digits.insert(0, scale + 1 - digits.size(), '0');
+    std::string whole = digits.substr(0, digits.size() - scale);
+    std::string fraction = digits.substr(digits.size() - scale);
+    fraction.erase(fraction.find_last_not_of('0') + 1);
+    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
+    std::string out = fraction.empty() ? whole : whole + "." + fraction;
+    if (out == "0") return out;
+    return (negative ? "-" : "") + out;
 }
 
 int compareDigits(const std::string& a, const std::string& b) {
@@ -93,30 +112,28 @@ std::string subtractDigits(const std::string& a, const std::string& b) {
     return {out.rbegin(), out.rend()};
 }
 
-std::string sum(const Whole& a, const Whole& b) {
-    Whole r;
-    if (a.negative == b.negative) {
-        r = {a.negative, addDigits(a.digits, b.digits)};
-    } else {
-        const int c = compareDigits(a.digits, b.digits);
-        if (c == 0) return "0";
-        r = c > 0 ? Whole{a.negative, subtractDigits(a.digits, b.digits)}
-                  : Whole{b.negative, subtractDigits(b.digits, a.digits)};
-    }
-    if (r.digits.empty()) return "0";
-    return (r.negative ? "-" : "") + r.digits;
+std::string sum(Decimal a, Decimal b) {
+    // Line the points up, then add or subtract the digits as whole numbers.
+    const std::size_t scale = std::max(a.scale, b.scale);
+    for (Decimal* d : {&a, &b})
+        if (!d->digits.empty()) d->digits.append(scale - d->scale, '0');
+    if (a.negative == b.negative) return decimalText(a.negative, addDigits(a.digits, b.digits), scale);
+    const int c = compareDigits(a.digits, b.digits);
+    if (c == 0) return "0";
+    return c > 0 ? decimalText(a.negative, subtractDigits(a.digits, b.digits), scale)
+                 : decimalText(b.negative, subtractDigits(b.digits, a.digits), scale);
 }
 
 } // namespace
 
 std::string raised(std::string_view text, double by) {
-    // A whole count raised by a whole step is summed digit by digit: exact at any length, where a
-    // double would round it or overflow.
+    // A count raised by a whole step is summed digit by digit: exact at any length, where a double
+    // would round it or overflow.
     if (std::isfinite(by) && by == std::floor(by)) {
-        if (const auto n = wholeOf(text)) {
+        if (const auto n = decimalOf(text)) {
             char step[512];
             std::snprintf(step, sizeof step, "%.0f", by);
-            return sum(*n, *wholeOf(step));
+            return sum(*n, *decimalOf(step));
         }
     }
     const auto n = read(text);

@@ -13,7 +13,7 @@ namespace {
 std::string nines(std::size_t n) { return std::string(n, '9'); }
 std::string oneThenZeros(std::size_t zeros) { return "1" + std::string(zeros, '0'); }
 
-TEST(CounterRaise, WholeNumbersGoUpExactlyAtAnyLength) {
+TEST(CounterRaise, NumbersGoUpExactlyAtAnyLength) {
     const struct {
         std::string text;
         double by;
@@ -40,6 +40,13 @@ TEST(CounterRaise, WholeNumbersGoUpExactlyAtAnyLength) {
         {"007", 1, "8"},
         {"0000", 1, "1"},
         {"-0", 1, "1"},
+        // Numbers with a fractional part go up exactly too, written without trailing zeros.
+        {nines(401) + ".5", 1, oneThenZeros(401) + ".5"},
+        {"0.1234567890123456789", 1, "1.1234567890123456789"},
+        {"-0.5", 1, "0.5"},
+        {"-1.50", 1, "-0.5"},
+        {"-2.00", 2, "0"},
+        {"0.0", 1, "1"},
     };
     for (const auto& c : cases) EXPECT_EQ(numtext::raised(c.text, c.by), c.raised) << '"' << c.text << "\" + " << c.by;
 }
