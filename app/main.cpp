@@ -6,7 +6,6 @@
 #include "app/desktop/font_file.h"
 #include "app/desktop/main_loop.h"
 #include "app/desktop/renderer.h"
-#include "app/desktop/text_painter.h"
 #include "app/desktop/window.h"
 #include "engine/runtime.h"
 #include "platform/desktop/data_folder.h"
@@ -72,8 +71,7 @@ int run(const std::string& fontFile) {
     services.makerSite = QV_MAKER_SITE;
 
     qv::Window window(kTitle);
-    qv::TextPainter text(window.renderer(), fontFile);
-    qv::Renderer renderer(window.renderer(), text);
+    qv::Renderer renderer(window.renderer(), fontFile);
 
     // Made last, so it ends first: its clips let go of their web views and sounds before the
     // services they came from.
