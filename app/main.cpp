@@ -5,6 +5,7 @@
 #include "app/desktop/clock_random.h"
 #include "app/desktop/font_file.h"
 #include "app/desktop/main_loop.h"
+#include "app/desktop/memory_use.h"
 #include "app/desktop/renderer.h"
 #include "app/desktop/window.h"
 #include "engine/runtime.h"
@@ -49,6 +50,7 @@ public:
 };
 
 int run(const std::string& fontFile) {
+    qv::returnFreedMemory();
     qv::Library library;
     qv::defineApp(library);
     if (const auto problems = library.problems(); !problems.empty()) {

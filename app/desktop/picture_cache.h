@@ -15,7 +15,7 @@ namespace qv {
 
 class PictureCache {
 public:
-    static constexpr std::size_t kBudgetBytes = 12u << 20;
+    static constexpr std::size_t kBudgetBytes = 4u << 20;
 
     PictureCache() = default;
     ~PictureCache() { clear(); }

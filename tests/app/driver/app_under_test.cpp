@@ -27,7 +27,7 @@ AppUnderTest::AppUnderTest(std::filesystem::path program) : program_(std::move(p
     std::string tmpl = (std::filesystem::temp_directory_path() / "quorvelle-e2e-XXXXXX").string();
     if (!mkdtemp(tmpl.data())) throw std::runtime_error("cannot make a temporary folder");
     folder_ = tmpl;
-    for (const char* sub : {"data", "home", "bin"}) std::filesystem::create_directories(folder_ / sub);
+    for (const char* sub : {"data", "home", "bin", "cache"}) std::filesystem::create_directories(folder_ / sub);
     // The system browser: writes down each address it is handed, one a line.
     const auto browser = folder_ / "bin" / "xdg-open";
     std::ofstream(browser) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << (folder_ / "browser.log").string() << "'\n";
@@ -59,6 +59,8 @@ void AppUnderTest::start() {
         "SDL_AUDIODRIVER=dummy",
         "XDG_DATA_HOME=" + (folder_ / "data").string(),
         "HOME=" + (folder_ / "home").string(),
+        // Empty caches, as on the first start after an install.
+        "XDG_CACHE_HOME=" + (folder_ / "cache").string(),
         "PATH=" + (folder_ / "bin").string() + ":/usr/bin:/bin",
         // libcurl sends every plain HTTP request through the proxy: the site is ours, on 127.0.0.1.
         "http_proxy=http://127.0.0.1:" + std::to_string(site_->port()),
