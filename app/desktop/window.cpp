@@ -1,7 +1,9 @@
 #include "app/desktop/window.h"
 
+#include "app/desktop/unmanaged_window.h"
 #include "engine/runtime.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace qv {
@@ -49,7 +51,17 @@ Size Window::size() const {
 
 void Window::toggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    const bool alone = unmanaged(window_);
+    if (alone && !full) {
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    }
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (!alone) return;
+    SDL_Rect screen{};
+    if (full) placeUnmanaged(window_, windowed_);
+    else if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &screen) == 0)
+        placeUnmanaged(window_, screen);
 }
 
 } // namespace qv

@@ -22,10 +22,12 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
     // In the units of the mouse events (not pixels, on a high-density screen).
     Size size() const;
+    // Full screen on the window's display, or back to the window it was.
     void toggleFullscreen();
 
 private:
     SDL_Window* window_ = nullptr;
+    SDL_Rect windowed_{};  // where an unmanaged window stood before full screen
     SDL_Renderer* renderer_ = nullptr;
 };
 

@@ -37,6 +37,7 @@ AppUnderTest::AppUnderTest(std::filesystem::path program) : program_(std::move(p
 
 AppUnderTest::~AppUnderTest() {
     app_.reset();
+    windowManager_.reset();
     screen_.reset();
     xvfb_.reset();
     site_.reset();
@@ -48,8 +49,23 @@ bool AppUnderTest::toolsPresent() { return findProgram("Xvfb") && findProgram("x
 
 void AppUnderTest::startDisplay() {
     if (xvfb_) return;
-    xvfb_ = std::make_unique<Xvfb>(folder_ / "xvfb.log");
+    xvfb_ = std::make_unique<Xvfb>(folder_ / "xvfb.log", kScreenWidth, kScreenHeight);
     screen_ = std::make_unique<XScreen>(xvfb_->display());
+}
+
+bool AppUnderTest::windowManagerPresent() { return findProgram("openbox").has_value(); }
+
+bool AppUnderTest::startWindowManager() {
+    if (!windowManagerPresent()) return false;
+    startDisplay();
+    windowManager_ = std::make_unique<ChildProcess>(
+        "openbox", std::vector<std::string>{},
+        std::vector<std::string>{"DISPLAY=" + xvfb_->display(), "HOME=" + (folder_ / "home").string(),
+                                 "XDG_CONFIG_HOME=" + (folder_ / "home").string(), "PATH=/usr/bin:/bin"},
+        folder_ / "openbox.log");
+    // It has taken the screen once it has made its own check window.
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    return windowManager_->running();
 }
 
 void AppUnderTest::start() {
@@ -130,6 +146,10 @@ void AppUnderTest::clickStage(Point stage) {
 }
 
 void AppUnderTest::resize(int w, int h) { screen_->resize(place(), w, h); }
+
+void AppUnderTest::key(const std::string& name) { screen_->key(place(), name); }
+
+Image AppUnderTest::screenShot() { return screen_->shot({0, 0, 0, kScreenWidth, kScreenHeight}); }
 
 void AppUnderTest::close() { screen_->close(window_); }
 

@@ -18,6 +18,10 @@
 
 namespace qv::test {
 
+// The size of the private X server's screen.
+inline constexpr int kScreenWidth = 1024;
+inline constexpr int kScreenHeight = 768;
+
 class AppUnderTest {
 public:
     // The site's pages must be given before start(); the app starts only then.
@@ -32,6 +36,9 @@ public:
     LocalSite& site() { return *site_; }
     // The X server alone (start() brings it up when this was not called).
     void startDisplay();
+    // A window manager (openbox) on the display, before start(); false when it is not installed.
+    bool startWindowManager();
+    static bool windowManagerPresent();
     void start();
     ChildProcess& process() { return *app_; }
     XScreen& screen() { return *screen_; }
@@ -50,6 +57,9 @@ public:
     // A click at a stage point, through the window's letterbox.
     void clickStage(Point stage);
     void resize(int w, int h);
+    void key(const std::string& name);
+    // The whole screen.
+    Image screenShot();
     void close();
 
     std::filesystem::path recordsFile() const;
@@ -63,6 +73,7 @@ private:
     std::unique_ptr<LocalSite> site_;
     std::unique_ptr<Xvfb> xvfb_;
     std::unique_ptr<XScreen> screen_;
+    std::unique_ptr<ChildProcess> windowManager_;
     std::unique_ptr<ChildProcess> app_;
     WindowId window_ = 0;
 };
