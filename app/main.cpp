@@ -73,7 +73,7 @@ int run(const std::string& fontFile) {
     services.makerSite = QV_MAKER_SITE;
 
     qv::Window window(kTitle);
-    qv::Renderer renderer(window.renderer(), fontFile);
+    qv::Renderer renderer(window.window(), window.renderer(), fontFile);
 
     // Made last, so it ends first: its clips let go of their web views and sounds before the
     // services they came from.

@@ -21,9 +21,18 @@ int whole(double v) { return static_cast<int>(std::lround(v)); }
 
 } // namespace
 
-Renderer::Renderer(SDL_Renderer* window, const std::string& fontFile, DrawingWay way) : window_(window), way_(way) {
+Renderer::Renderer(SDL_Window* window, SDL_Renderer* output, const std::string& fontFile, DrawingWay way)
+    : window_(window), output_(output), way_(way) {
     const int w = static_cast<int>(kStageWidth), h = static_cast<int>(kStageHeight);
-    stageSurface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    // Drawn on the window's surface, the stage takes its pixel format, so that scaling needs no
+    // conversion.
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    if (!output_ && window_) {
+        if (SDL_Surface* screen = SDL_GetWindowSurface(window_); screen && screen->format->BytesPerPixel == 4)
+            format = screen->format->format;
+    }
+    stageSurface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
+    if (stageSurface_) SDL_SetSurfaceBlendMode(stageSurface_, SDL_BLENDMODE_NONE);
     if (stageSurface_) painter_ = SDL_CreateSoftwareRenderer(stageSurface_);
     if (!painter_) {
         const std::string why = SDL_GetError();
@@ -50,8 +59,9 @@ Renderer::~Renderer() {
 }
 
 void Renderer::makeStageTexture() {
+    if (!output_) return;
     if (stage_) SDL_DestroyTexture(stage_);
-    stage_ = SDL_CreateTexture(window_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+    stage_ = SDL_CreateTexture(output_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                static_cast<int>(kStageWidth), static_cast<int>(kStageHeight));
     if (!stage_) throw std::runtime_error(std::string("cannot make the stage texture: ") + SDL_GetError());
     SDL_SetTextureScaleMode(stage_, SDL_ScaleModeLinear);
@@ -73,16 +83,44 @@ void Renderer::drawStage(const Runtime& runtime, const std::vector<DesktopNetwor
 }
 
 void Renderer::present() {
+    if (!output_) {
+        presentOnSurface();
+        return;
+    }
     SDL_UpdateTexture(stage_, nullptr, stageSurface_->pixels, stageSurface_->pitch);
+    // The drawable's size as it is now: after a resize or a change of full screen it is new.
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(window_, &w, &h);
+    SDL_GetRendererOutputSize(output_, &w, &h);
     const Letterbox box({w, h}, kStageWidth, kStageHeight);
-    SDL_SetRenderTarget(window_, nullptr);
-    SDL_SetRenderDrawColor(window_, 0, 0, 0, 255);
-    SDL_RenderClear(window_);
+    SDL_SetRenderTarget(output_, nullptr);
+    SDL_SetRenderDrawColor(output_, 0, 0, 0, 255);
+    SDL_RenderClear(output_);
     const SDL_Rect to{box.x(), box.y(), box.w(), box.h()};
-    SDL_RenderCopy(window_, stage_, nullptr, &to);
-    SDL_RenderPresent(window_);
+    SDL_RenderCopy(output_, stage_, nullptr, &to);
+    SDL_RenderPresent(output_);
+}
+
+void Renderer::presentOnSurface() {
+    // Asked anew each time: SDL makes the window's surface again after a resize or a change of full
+    // screen, at the new size.
+    SDL_Surface* screen = window_ ? SDL_GetWindowSurface(window_) : nullptr;
+    if (!screen) return;
+    const Letterbox box({screen->w, screen->h}, kStageWidth, kStageHeight);
+    SDL_Rect to{box.x(), box.y(), box.w(), box.h()};
+    // The bars: black on each side the stage leaves.
+    const Uint32 black = SDL_MapRGB(screen->format, 0, 0, 0);
+    const SDL_Rect bars[4] = {{0, 0, screen->w, to.y},
+                              {0, to.y + to.h, screen->w, screen->h - to.y - to.h},
+                              {0, to.y, to.x, to.h},
+                              {to.x + to.w, to.y, screen->w - to.x - to.w, to.h}};
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0) SDL_FillRect(screen, &bar, black);
+    if (to.w == stageSurface_->w && to.h == stageSurface_->h) SDL_BlitSurface(stageSurface_, nullptr, screen, &to);
+    else if (screen->format->format == stageSurface_->format->format)
+        SDL_SoftStretchLinear(stageSurface_, nullptr, screen, &to);
+    else
+        SDL_BlitScaled(stageSurface_, nullptr, screen, &to);
+    SDL_UpdateWindowSurface(window_);
 }
 
 void Renderer::settlePainter() {

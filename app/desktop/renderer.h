@@ -3,9 +3,9 @@
 // before children (a hidden clip hides all it holds), text fields with their text, then the banner
 // tiles on top. The button under a held pointer draws pressed: darker, it and all it holds.
 //
-// The stage is drawn at its own size in memory, by SDL's software renderer, whatever the window's
-// renderer is; each frame is then handed to a texture of the window's renderer and scaled into the
-// letterboxed part of the window. Each drawing is cut into pieces (see drawing_pieces.h): runs of
+// The stage is drawn at its own size in memory, by SDL's software renderer, then scaled into the
+// letterboxed part of the window: straight onto the window's surface, or through a texture of an
+// SDL renderer when the window has one. Each drawing is cut into pieces (see drawing_pieces.h): runs of
 // opaque shapes are drawn once into kept pictures and copied from then on, plain rectangles are
 // filled, words come from the text painter's cache. The direct way turns every shape into triangles
 // on every frame; it draws the same picture and is kept as the reference the cached way is checked
@@ -40,9 +40,14 @@ enum class DrawingWay { Cached, Direct };
 
 class Renderer {
 public:
-    // Draws into `window`'s renderer with the font in `fontFile`. Throws std::runtime_error when the
-    // stage cannot be made or the font cannot be opened.
-    Renderer(SDL_Renderer* window, const std::string& fontFile, DrawingWay way = DrawingWay::Cached);
+    // Shows the stage through `output` when there is one, else on `window`'s surface; words in the
+    // font in `fontFile`. Throws std::runtime_error when the stage cannot be made or the font cannot
+    // be opened.
+    Renderer(SDL_Window* window, SDL_Renderer* output, const std::string& fontFile,
+             DrawingWay way = DrawingWay::Cached);
+    // Shows the stage through `output` (a window's, or a software renderer on a surface).
+    Renderer(SDL_Renderer* output, const std::string& fontFile, DrawingWay way = DrawingWay::Cached)
+        : Renderer(nullptr, output, fontFile, way) {}
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -54,7 +59,7 @@ public:
     // The stage as last drawn, kStageWidth x kStageHeight.
     const SDL_Surface& stage() const { return *stageSurface_; }
 
-    // After the window's renderer lost every texture (a device reset): its stage texture is made anew.
+    // After the output renderer lost every texture (a device reset): its stage texture is made anew.
     void deviceReset();
 
     const PictureCache& pictures() const { return pictures_; }
@@ -73,14 +78,16 @@ private:
     // Before writing to the stage's pixels directly: what the painter has queued is drawn first.
     void settlePainter();
     void makeStageTexture();
+    void presentOnSurface();
 
-    SDL_Renderer* window_;
+    SDL_Window* window_;
+    SDL_Renderer* output_;
     DrawingWay way_;
     SDL_Surface* stageSurface_ = nullptr;
     SDL_Renderer* painter_ = nullptr;   // the software renderer on the stage
     SDL_Renderer* target_ = nullptr;    // where shapes go now: the painter, or one making a picture
     std::unique_ptr<TextPainter> text_;
-    SDL_Texture* stage_ = nullptr;      // the window renderer's copy of the stage
+    SDL_Texture* stage_ = nullptr;      // the output renderer's copy of the stage
     PictureCache pictures_;
     std::unordered_map<const Drawing*, std::vector<DrawingPiece>> pieces_;
     shapes::Triangles scratch_;

@@ -25,11 +25,12 @@ Window::Window(const std::string& title) {
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window_, static_cast<int>(kStageWidth / 4), static_cast<int>(kStageHeight / 4));
-    // The stage is drawn in memory (see renderer.h): the window only shows it, which SDL's software
-    // renderer does without loading a graphics driver, quickest to start and smallest in memory.
-    // SDL_RENDER_DRIVER in the environment picks another (it outranks these hints).
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    // The stage is drawn in memory (see renderer.h): the window only shows it, through its own
+    // surface, which needs no graphics driver (quickest to start, smallest in memory). An SDL
+    // renderer is made only when SDL_RENDER_DRIVER in the environment asks for one.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (!driver || !*driver) return;
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) {
         const std::string why = SDL_GetError();
@@ -39,7 +40,7 @@ Window::Window(const std::string& title) {
 }
 
 Window::~Window() {
-    SDL_DestroyRenderer(renderer_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
 }
 
