@@ -94,6 +94,36 @@ std::string nameOf(const ::testing::TestParamInfo<screens::Screen>& info) { retu
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, DrawingWays, ::testing::ValuesIn(screens::all()), nameOf);
 
+// Every shown, bound button of a screen answers a press held on its middle. (What else a press does
+// differs: in the games it also aims or traces.)
+TEST_P(DrawingWays, EveryButtonOfTheScreenDrawsPressedWhileHeld) {
+    ASSERT_TRUE(font) << kMissingFontMessage;
+    const auto session = screens::at(GetParam());
+    std::vector<const Clip*> buttons;
+    session->runtime().forEachClip([&](Clip& c) {
+        if (c.bound() && c.bounds()) buttons.push_back(&c);
+    });
+    Picture resting;
+    resting.draw(session->runtime(), *font, DrawingWay::Cached);
+    int tried = 0;
+    for (const Clip* button : buttons) {
+        const Rect b = *button->bounds();
+        const Point middle{b.x + b.w / 2, b.y + b.h / 2};
+        // One under another, or off the stage: the press goes to the topmost one.
+        if (session->runtime().buttonAt(middle) != button || !b.overlaps({0, 0, kStageWidth, kStageHeight})) continue;
+        ++tried;
+        session->press(middle.x, middle.y);
+        Picture held;
+        held.draw(session->runtime(), *font, DrawingWay::Cached);
+        const SDL_Rect box{int(b.x) - 2, int(b.y) - 2, int(b.w) + 4, int(b.h) + 4};
+        EXPECT_GT(held.differing(resting, box, 12), 20)
+            << button->name() << " of " << button->type().name() << " shows nothing pressed";
+        session->move(-50, -50);
+        session->release(-50, -50);
+    }
+    EXPECT_GT(tried, 0) << "no button to press";
+}
+
 struct Held {
     const char* screen;
     const char* button;  // its handler
