@@ -37,8 +37,19 @@ const qv::Library& appLibrary() {
     return library;
 }
 
-// One frame drawn by the app's renderer on SDL's software renderer (no display needed), the stage
-// copied into a target of the window's size as it is into a window: the whole frame, every
+// SDL's video on its display-less driver: windows have surfaces in memory, shown nowhere.
+bool offscreenVideo() {
+    static const bool up = [] {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        // As the app's window: its surface is its own memory, not a texture of a graphics driver.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    }();
+    return up;
+}
+
+// One frame drawn by the app's renderer and shown, as by default, on the surface of a window of
+// the given size (SDL's display-less video driver, so no display is needed): the whole frame every
 // iteration, as when the scene changes each tick.
 void drawFrames(benchmark::State& state, qv::Session& session, int w, int h) {
     const auto font = qv::findAppFont();
@@ -46,17 +57,23 @@ void drawFrames(benchmark::State& state, qv::Session& session, int w, int h) {
         state.SkipWithError(qv::kMissingFontMessage);
         return;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    if (!offscreenVideo()) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, w, h, SDL_WINDOW_HIDDEN);
+    if (!window) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
     {
-        qv::Renderer renderer(sdl, *font);
+        qv::Renderer renderer(window, nullptr, *font);
         for (auto _ : state) {
             renderer.drawStage(session.runtime(), {});
             renderer.present();
         }
     }
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(surface);
+    SDL_DestroyWindow(window);
 }
 
 void drawScreen(benchmark::State& state, const qv::screens::Screen& screen, int w, int h) {
