@@ -10,6 +10,7 @@
 #include "shell/root_clip.h"
 #include "tests/app/driver/app_under_test.h"
 #include "tests/app/screens/screens.h"
+#include "tests/support/harness.h"
 #include "tools/session/session.h"
 
 #include <benchmark/benchmark.h>
@@ -27,15 +28,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int kTicksToMainMenu = 60;
-
-const qv::Library& appLibrary() {
-    static const qv::Library library = [] {
-        qv::Library l;
-        qv::defineApp(l);
-        return l;
-    }();
-    return library;
-}
 
 // SDL's video on its display-less driver: windows have surfaces in memory, shown nowhere.
 bool offscreenVideo() {
@@ -152,7 +144,7 @@ void BM_ResidentAfterEverySection(benchmark::State& state) {
             return;
         }
         // The same app headless says where each button is.
-        qv::Session reference(appLibrary(), qv::appRootType());
+        qv::Session reference(qv::test::appLibrary(), qv::appRootType());
         reference.start();
         reference.tick(kTicksToMainMenu);
         std::this_thread::sleep_for(4s);

@@ -6,6 +6,7 @@
 #include "shell/root_clip.h"
 #include "spelling/level_table.h"
 #include "spelling/names.h"
+#include "tests/support/harness.h"
 #include "writing/names.h"
 
 #include <stdexcept>
@@ -13,15 +14,6 @@
 namespace qv::screens {
 
 namespace {
-
-const Library& appLibrary() {
-    static const Library library = [] {
-        Library l;
-        defineApp(l);
-        return l;
-    }();
-    return library;
-}
 
 void must(bool ok, const std::string& what) {
     if (!ok) throw std::runtime_error("cannot reach the screen: " + what);
@@ -188,7 +180,7 @@ const std::vector<Screen>& all() {
 }
 
 std::unique_ptr<Session> at(const Screen& screen) {
-    auto session = std::make_unique<Session>(appLibrary(), appRootType());
+    auto session = std::make_unique<Session>(test::appLibrary(), appRootType());
     session->start();
     screen.reach(*session);
     return session;
