@@ -8,8 +8,8 @@
 #include "app/desktop/font_file.h"
 #include "app/desktop/main_loop.h"
 #include "app/desktop/recordings_folder.h"
+#include "app/desktop/memory_use.h"
 #include "app/desktop/renderer.h"
-#include "app/desktop/text_painter.h"
 #include "app/desktop/window.h"
 #include "engine/runtime.h"
 #include "platform/desktop/data_folder_claim.h"
@@ -71,6 +71,7 @@ qv::SdlAudio::Locate locateRecordings(qv::Log& log) {
 }
 
 int run(const std::string& fontFile) {
+    qv::returnFreedMemory();
     qv::Library library;
     qv::defineApp(library);
     if (const auto problems = library.problems(); !problems.empty()) {
@@ -101,8 +102,7 @@ int run(const std::string& fontFile) {
 
     qv::Window window(kTitle);
     qv::showAppIcon(window.window(), fontFile);
-    qv::TextPainter text(window.renderer(), fontFile);
-    qv::Renderer renderer(window.renderer(), text);
+    qv::Renderer renderer(window.window(), window.renderer(), fontFile);
 
     // Made last, so it ends first: its clips let go of their web views and sounds before the
     // services they came from.

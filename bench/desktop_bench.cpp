@@ -1,14 +1,16 @@
-// The desktop app's costs: drawing a frame of the main menu and of the score board at 800 x 480, the
-// time from starting the program to its first frame on the screen, and its resident memory after it
-// has entered every section once. The last two run the real app under a private Xvfb.
+// The desktop app's costs: drawing a frame of each screen at 800 x 480 (and two in a full-HD full
+// screen), the time from starting the program to its first frame on the screen, and its resident
+// memory on the main menu and after it has entered every section once. The last two run the real app
+// under a private Xvfb.
 
 #include "app/app_library.h"
 #include "app/desktop/font_file.h"
 #include "app/desktop/renderer.h"
-#include "app/desktop/text_painter.h"
 #include "shell/main_menu_family.h"
 #include "shell/root_clip.h"
 #include "tests/app/driver/app_under_test.h"
+#include "tests/app/screens/screens.h"
+#include "tests/support/harness.h"
 #include "tools/session/session.h"
 
 #include <benchmark/benchmark.h>
@@ -27,54 +29,68 @@ using namespace std::chrono_literals;
 
 constexpr int kTicksToMainMenu = 60;
 
-const qv::Library& appLibrary() {
-    static const qv::Library library = [] {
-        qv::Library l;
-        qv::defineApp(l);
-        return l;
+// SDL's video on its display-less driver: windows have surfaces in memory, shown nowhere.
+bool offscreenVideo() {
+    static const bool up = [] {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        // As the app's window: its surface is its own memory, not a texture of a graphics driver.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     }();
-    return library;
+    return up;
 }
 
-// One frame drawn by the app's renderer on SDL's software renderer (no display needed), the stage
-// texture copied into an 800 x 480 target as it is into a window of that size.
-void drawFrames(benchmark::State& state, qv::Session& session) {
+// One frame drawn by the app's renderer and shown, as by default, on the surface of a window of
+// the given size (SDL's display-less video driver, so no display is needed): the whole frame every
+// iteration, as when the scene changes each tick.
+void drawFrames(benchmark::State& state, qv::Session& session, int w, int h) {
     const auto font = qv::findAppFont();
     if (!font) {
         state.SkipWithError(qv::kMissingFontMessage);
         return;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    if (!offscreenVideo()) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, w, h, SDL_WINDOW_HIDDEN);
+    if (!window) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
     {
-        qv::TextPainter text(sdl, *font);
-        qv::Renderer renderer(sdl, text);
+        qv::Renderer renderer(window, nullptr, *font);
         for (auto _ : state) {
             renderer.drawStage(session.runtime(), {});
             renderer.present();
         }
     }
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(surface);
+    SDL_DestroyWindow(window);
 }
 
-void BM_DrawMainMenuFrame(benchmark::State& state) {
-    qv::Session session(appLibrary(), qv::appRootType());
-    session.start();
-    session.tick(kTicksToMainMenu);
-    drawFrames(state, session);
+void drawScreen(benchmark::State& state, const qv::screens::Screen& screen, int w, int h) {
+    std::unique_ptr<qv::Session> session;
+    try {
+        session = qv::screens::at(screen);
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    drawFrames(state, *session, w, h);
 }
-BENCHMARK(BM_DrawMainMenuFrame)->Unit(benchmark::kMillisecond);
 
-void BM_DrawScoreBoardFrame(benchmark::State& state) {
-    qv::Session session(appLibrary(), qv::appRootType());
-    session.start();
-    session.tick(kTicksToMainMenu);
-    session.tap("BtnMoreGames");
-    session.tick(12);
-    drawFrames(state, session);
+// One benchmark per screen at the stage's own size, and the busiest screen in a full-HD full screen.
+void registerDrawing() {
+    for (const auto& screen : qv::screens::all())
+        benchmark::RegisterBenchmark(("BM_Draw" + screen.name).c_str(), [&screen](benchmark::State& state) {
+            drawScreen(state, screen, 800, 480);
+        })->Unit(benchmark::kMillisecond);
+    for (const auto& screen : qv::screens::all())
+        if (screen.name == "CardsMidGame" || screen.name == "MainMenu")
+            benchmark::RegisterBenchmark(("BM_Draw" + screen.name + "FullScreen1920x1080").c_str(),
+                                         [&screen](benchmark::State& state) { drawScreen(state, screen, 1920, 1080); })
+                ->Unit(benchmark::kMillisecond);
 }
-BENCHMARK(BM_DrawScoreBoardFrame)->Unit(benchmark::kMillisecond);
 
 // From starting the program to the first frame on the screen (a pixel of the window that is not
 // black), each iteration a fresh process.
@@ -128,7 +144,7 @@ void BM_ResidentAfterEverySection(benchmark::State& state) {
             return;
         }
         // The same app headless says where each button is.
-        qv::Session reference(appLibrary(), qv::appRootType());
+        qv::Session reference(qv::test::appLibrary(), qv::appRootType());
         reference.start();
         reference.tick(kTicksToMainMenu);
         std::this_thread::sleep_for(4s);
@@ -165,4 +181,11 @@ BENCHMARK(BM_ResidentAfterEverySection)->UseManualTime()->Iterations(1)->Unit(be
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    registerDrawing();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

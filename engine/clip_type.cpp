@@ -1,5 +1,7 @@
 #include "engine/clip_type.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace qv {
@@ -7,11 +9,7 @@ namespace qv {
 ClipType::ClipType(std::string name, int frames)
     : name_(std::move(name)),
       frames_(frames),
-      labelOfFrame_(static_cast<std::size_t>(frames)),
-      actions_(static_cast<std::size_t>(frames)),
-      drawings_(static_cast<std::size_t>(frames)),
-      bounds_(static_cast<std::size_t>(frames)),
-      rerun_(static_cast<std::size_t>(frames)) {
+      lookOfFrame_(static_cast<std::size_t>(std::max(frames, 0)), 0) {
     if (frames < 1) throw std::invalid_argument("clip type " + name_ + " needs at least one frame");
 }
 
@@ -23,14 +21,15 @@ void ClipType::checkFrame(int frame) const {
 ClipType& ClipType::label(int frame, std::string label) {
     checkFrame(frame);
     if (labels_.count(label)) throw std::invalid_argument("clip type " + name_ + " repeats label " + label);
-    labelOfFrame_[static_cast<std::size_t>(frame - 1)] = label;
+    labelOfFrame_[frame] = label;
     labels_.emplace(std::move(label), frame);
     return *this;
 }
 
 ClipType& ClipType::action(int frame, Action action) {
     checkFrame(frame);
-    actions_[static_cast<std::size_t>(frame - 1)] = std::move(action);
+    if (action) actions_[frame] = std::move(action);
+    else actions_.erase(frame);
     return *this;
 }
 
@@ -47,42 +46,39 @@ ClipType& ClipType::drawing(int frame, Drawing drawing) {
     return drawingSpan(frame, frame, std::move(drawing));
 }
 
+std::uint16_t ClipType::addLook(Drawing drawing) {
+    if (looks_.size() >= 0xffff) throw std::length_error("clip type " + name_ + " has too many drawings");
+    auto shared = std::make_shared<const Drawing>(std::move(drawing));
+    auto box = boundsOf(*shared);
+    looks_.push_back({std::move(shared), box});
+    return static_cast<std::uint16_t>(looks_.size());
+}
+
 ClipType& ClipType::drawingSpan(int first, int last, Drawing drawing) {
     checkFrame(first);
     checkFrame(last);
-    auto shared = std::make_shared<const Drawing>(std::move(drawing));
-    const auto box = boundsOf(*shared);
-    for (int f = first; f <= last; ++f) {
-        drawings_[static_cast<std::size_t>(f - 1)] = shared;
-        bounds_[static_cast<std::size_t>(f - 1)] = box;
-    }
+    const std::uint16_t look = addLook(std::move(drawing));
+    for (int f = first; f <= last; ++f) lookOfFrame_[static_cast<std::size_t>(f - 1)] = look;
     return *this;
 }
 
 ClipType& ClipType::drawingAll(Drawing drawing) {
-    auto shared = std::make_shared<const Drawing>(std::move(drawing));
-    const auto box = boundsOf(*shared);
-    for (std::size_t i = 0; i < drawings_.size(); ++i) {
-        if (drawings_[i]) continue;
-        drawings_[i] = shared;
-        bounds_[i] = box;
-    }
+    const std::uint16_t look = addLook(std::move(drawing));
+    for (auto& l : lookOfFrame_)
+        if (l == 0) l = look;
     return *this;
 }
 
 ClipType& ClipType::rerunWhenShown(int frame, RerunTest when) {
     checkFrame(frame);
     if (!when) when = [](const Clip&) { return true; };
-    rerun_[static_cast<std::size_t>(frame - 1)] = std::move(when);
+    rerun_[frame] = std::move(when);
     return *this;
 }
 
 ClipType& ClipType::textField(TextStyle style, std::string initialText) {
     textStyle_ = style;
     initialText_ = std::move(initialText);
-    // The field's box is its hit and overlap area on every frame without a drawing of its own.
-    for (std::size_t i = 0; i < bounds_.size(); ++i)
-        if (!bounds_[i]) bounds_[i] = style.box;
     return *this;
 }
 
@@ -93,38 +89,41 @@ std::optional<int> ClipType::frameOf(std::string_view label) const {
 }
 
 std::string_view ClipType::labelAt(int frame) const {
-    if (frame < 1 || frame > frames_) return {};
-    return labelOfFrame_[static_cast<std::size_t>(frame - 1)];
+    const auto it = labelOfFrame_.find(frame);
+    if (it == labelOfFrame_.end()) return {};
+    return it->second;
 }
 
 std::string_view ClipType::currentLabel(int frame) const {
-    for (int f = std::min(frame, frames_); f >= 1; --f) {
-        const auto& l = labelOfFrame_[static_cast<std::size_t>(f - 1)];
-        if (!l.empty()) return l;
-    }
-    return {};
+    auto it = labelOfFrame_.upper_bound(std::min(frame, frames_));
+    if (it == labelOfFrame_.begin()) return {};
+    return std::prev(it)->second;
 }
 
 const Action* ClipType::actionAt(int frame) const {
-    if (frame < 1 || frame > frames_) return nullptr;
-    const Action& a = actions_[static_cast<std::size_t>(frame - 1)];
-    return a ? &a : nullptr;
+    const auto it = actions_.find(frame);
+    return it == actions_.end() ? nullptr : &it->second;
 }
 
 const Drawing* ClipType::drawingAt(int frame) const {
     if (frame < 1 || frame > frames_) return nullptr;
-    return drawings_[static_cast<std::size_t>(frame - 1)].get();
+    const std::uint16_t look = lookOfFrame_[static_cast<std::size_t>(frame - 1)];
+    return look ? looks_[look - 1].drawing.get() : nullptr;
 }
 
 std::optional<Rect> ClipType::boundsAt(int frame) const {
     if (frame < 1 || frame > frames_) return std::nullopt;
-    return bounds_[static_cast<std::size_t>(frame - 1)];
+    // The field's box is its hit and overlap area on every frame without a drawing of its own.
+    const std::uint16_t look = lookOfFrame_[static_cast<std::size_t>(frame - 1)];
+    if (look && looks_[look - 1].bounds) return looks_[look - 1].bounds;
+    if (textStyle_) return textStyle_->box;
+    return std::nullopt;
 }
 
 bool ClipType::rerunsWhenShown(const Clip& clip, int frame) const {
     if (frame < 1 || frame > frames_) return false;
-    const RerunTest& when = rerun_[static_cast<std::size_t>(frame - 1)];
-    return when && when(clip);
+    const auto it = rerun_.find(frame);
+    return it != rerun_.end() && it->second && it->second(clip);
 }
 
 ClipType& Library::define(std::string name, int frames) {

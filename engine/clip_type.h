@@ -5,6 +5,7 @@
 
 #include "engine/drawing.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -76,12 +77,21 @@ private:
 
     std::string name_;
     int frames_;
+    // A drawing and its bounds, shared by the frames that show it.
+    struct Look {
+        std::shared_ptr<const Drawing> drawing;
+        std::optional<Rect> bounds;
+    };
+    std::uint16_t addLook(Drawing drawing);
+
+    // Most frames of a long timeline have no label, no action and a drawing shared with their
+    // neighbours: labels and actions are kept by frame, drawings once each with a small index per frame.
     std::map<std::string, int, std::less<>> labels_;
-    std::vector<std::string> labelOfFrame_;               // index frame-1
-    std::vector<Action> actions_;                          // index frame-1
-    std::vector<std::shared_ptr<const Drawing>> drawings_; // index frame-1
-    std::vector<std::optional<Rect>> bounds_;              // index frame-1
-    std::vector<RerunTest> rerun_;                         // index frame-1; empty: never
+    std::map<int, std::string> labelOfFrame_;
+    std::map<int, Action> actions_;
+    std::vector<Look> looks_;
+    std::vector<std::uint16_t> lookOfFrame_;               // index frame-1; 0 for none, else looks_ index + 1
+    std::map<int, RerunTest> rerun_;                       // frames that run again when jumped to while shown
     std::vector<Placement> placements_;
     std::optional<TextStyle> textStyle_;
     std::string initialText_;

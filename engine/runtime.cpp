@@ -284,6 +284,10 @@ Clip* Runtime::buttonAt(Point p) const {
     return found;
 }
 
+bool Runtime::pointerOverPressedButton() const {
+    return pressedButton_ && pointerDown_ && pressedButton_->attached_ && buttonAt(pointer_) == pressedButton_;
+}
+
 void Runtime::click(Clip& button) {
     std::vector<std::shared_ptr<Handler>> handlers;
     for (const auto& b : button.bindings_) handlers.push_back(b.handler);

@@ -68,6 +68,11 @@ public:
     bool pointerDown() const { return pointerDown_; }
     Key currentKey() const { return currentKey_; }
 
+    // The button the held pointer went down on (none once it is released or the button is gone), and
+    // whether the pointer is over it still, so that letting go now would click it.
+    const Clip* pressedButton() const { return pressedButton_; }
+    bool pointerOverPressedButton() const;
+
     // The topmost shown, bound button under a stage point, the dragged clip excepted.
     Clip* buttonAt(Point p) const;
     Clip* dragged() const { return dragged_; }

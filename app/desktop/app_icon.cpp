@@ -76,14 +76,12 @@ IconPixels drawAppIcon(int size, const std::string& fontFile) {
     std::unique_ptr<SDL_Renderer, FreeRenderer> sdl(SDL_CreateSoftwareRenderer(surface.get()));
     if (!sdl) throw std::runtime_error(std::string("cannot draw the icon: ") + SDL_GetError());
     {
-        TextPainter text(sdl.get(), fontFile);
-        Renderer renderer(sdl.get(), text);
+        Renderer renderer(sdl.get(), fontFile);
         SDL_SetRenderTarget(sdl.get(), nullptr);
         SDL_SetRenderDrawBlendMode(sdl.get(), SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(sdl.get(), 0, 0, 0, 0);
         SDL_RenderClear(sdl.get());
-        renderer.drawDrawing(appIconDrawing(big), {0, 0});
-        renderer.flush();
+        renderer.drawShapesOnto(sdl.get(), appIconDrawing(big), {0, 0});
         SDL_RenderPresent(sdl.get());
     }
     return shrink(*surface, kOversample);

@@ -38,7 +38,11 @@ void MainLoop::run() {
             do {
                 switch (input.handle(event, window_.size())) {
                 case Input::Outcome::Quit: quit = true; break;
-                case Input::Outcome::ToggleFullscreen: window_.toggleFullscreen(); break;
+                case Input::Outcome::ToggleFullscreen:
+                    // The window's size changes with it: the next frame is drawn for the new size.
+                    window_.toggleFullscreen();
+                    redraw = true;
+                    break;
                 case Input::Outcome::Redraw: redraw = true; break;
                 case Input::Outcome::Nothing: break;
                 }

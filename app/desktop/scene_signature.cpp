@@ -49,6 +49,8 @@ void addClip(Fingerprint& f, const Clip& clip) {
 std::uint64_t sceneSignature(const Runtime& runtime, const std::vector<DesktopNetwork::Tile>& tiles) {
     Fingerprint f;
     addClip(f, runtime.root());
+    // The button under a held pointer draws pressed.
+    f.add(runtime.pointerOverPressedButton() ? static_cast<const void*>(runtime.pressedButton()) : nullptr);
     for (const auto& tile : tiles) {
         if (!tile.shown) continue;
         f.add(tile.rect.x);

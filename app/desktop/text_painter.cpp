@@ -39,15 +39,23 @@ TextPainter::TextPainter(SDL_Renderer* renderer, std::string fontFile)
 
 TextPainter::~TextPainter() {
     forgetTextures();
-    for (auto& [size, f] : fonts_) TTF_CloseFont(f);
+    if (font_) TTF_CloseFont(font_);
     TTF_Quit();
 }
 
 TTF_Font* TextPainter::font(int pixelSize) {
-    if (auto it = fonts_.find(pixelSize); it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(fontFile_.c_str(), pixelSize);
-    if (f) fonts_.emplace(pixelSize, f);
-    return f;
+    // One open face, set to each size as it is needed: a face per size would keep its own copy of
+    // the font's tables and glyphs for every size the screens ever used.
+    if (!font_) {
+        font_ = TTF_OpenFont(fontFile_.c_str(), pixelSize);
+        size_ = font_ ? pixelSize : 0;
+        return font_;
+    }
+    if (size_ != pixelSize) {
+        if (TTF_SetFontSize(font_, pixelSize) != 0) return nullptr;
+        size_ = pixelSize;
+    }
+    return font_;
 }
 
 TextPainter::Label TextPainter::label(const std::string& text, int pixelSize, Color color) {

@@ -51,7 +51,8 @@ private:
 
     SDL_Renderer* renderer_;
     std::string fontFile_;
-    std::map<int, TTF_Font*> fonts_;
+    TTF_Font* font_ = nullptr;
+    int size_ = 0;
     std::map<Key, Entry> labels_;
     std::uint64_t uses_ = 0;
 };

@@ -19,13 +19,17 @@ public:
     Window& operator=(const Window&) = delete;
 
     SDL_Window* window() const { return window_; }
+    // The SDL renderer asked for through SDL_RENDER_DRIVER, or none: the stage is then shown through
+    // the window's own surface.
     SDL_Renderer* renderer() const { return renderer_; }
     // In the units of the mouse events (not pixels, on a high-density screen).
     Size size() const;
+    // Full screen on the window's display, or back to the window it was.
     void toggleFullscreen();
 
 private:
     SDL_Window* window_ = nullptr;
+    SDL_Rect windowed_{};  // where an unmanaged window stood before full screen
     SDL_Renderer* renderer_ = nullptr;
 };
 

@@ -74,6 +74,10 @@ protected:
         library.define("Stroke", 1).drawingAll({draw::line({{0, 0}, {200, 0}}, kInk, 10)});
         library.define("Framed", 1).drawingAll({draw::roundRect({0, 0, 100, 60}, 10, kYellow, kBlue, 6)});
         library.define("Label", 1).textField({{0, 0, 200, 40}, 30, kInk, Align::Left}, "Hello");
+        // A button: a round key with a word on it, and a see-through ring over it.
+        library.define("Key", 1).drawingAll({draw::roundRect({0, 0, 80, 60}, 12, kYellow, kBlue, 4),
+                                             draw::text({0, 0, 80, 60}, "Go", 30, kInk),
+                                             draw::ellipse({20, 10, 40, 40}, {255, 255, 255, 120})});
         library.define("Root", 1)
             .drawingAll({draw::rect({0, 0, kStageWidth, kStageHeight}, kGrey)})
             .place({"Box", "box", 1, 1, 10, 10, 0})
@@ -83,17 +87,20 @@ protected:
             .place({"Stroke", "stroke", 1, 1, 420, 40, 0})
             .place({"Framed", "framed", 1, 1, 10, 200, 0})
             .place({"Label", "label", 1, 1, 200, 200, 0})
+            .place({"Key", "key", 1, 1, 400, 300, 0})
+            .place({"Box", "other", 1, 1, 600, 300, 0})
             .action(1, [](Clip& root) {
                 root.stop();
+                root.child("key").bind("go", [](Clip&) {});
+                root.child("other").bind("other", [](Clip&) {});
                 root.child("holder").setVisible(false);
                 root.child("two").gotoAndStop(2);
             });
         runtime.start();
     }
 
-    void draw(Surface& s, const std::vector<DesktopNetwork::Tile>& tiles = {}) {
-        TextPainter text(s.renderer, *font);
-        Renderer renderer(s.renderer, text);
+    void draw(Surface& s, const std::vector<DesktopNetwork::Tile>& tiles = {}, DrawingWay way = DrawingWay::Cached) {
+        Renderer renderer(s.renderer, *font, way);
         renderer.drawStage(runtime, tiles);
         renderer.present();
     }
@@ -181,6 +188,56 @@ TEST_F(RendererTest, TheStageIsScaledIntoTheWindowBetweenBlackBars) {
     draw(big);
     EXPECT_TRUE(is(big.at(40, 40), kRed));      // (20, 20) on the stage, doubled
     EXPECT_TRUE(is(big.at(130, 130), kGrey));   // (65, 65)
+}
+
+} // namespace
+} // namespace qv
+
+namespace qv {
+namespace {
+
+// The pixels of the key's box that differ from the first picture's.
+int changedInKey(const Surface& a, const Surface& b) {
+    int n = 0;
+    for (int y = 296; y < 366; ++y)
+        for (int x = 396; x < 486; ++x)
+            if (!Surface::same(a.at(x, y), b.at(x, y))) ++n;
+    return n;
+}
+
+TEST_F(RendererTest, AButtonUnderAHeldPointerDrawsDarkerUntilThePointerLeavesOrLetsGo) {
+    ASSERT_TRUE(font);
+    for (const DrawingWay way : {DrawingWay::Cached, DrawingWay::Direct}) {
+        SCOPED_TRACE(way == DrawingWay::Cached ? "cached" : "direct");
+        Surface resting(800, 480), held(800, 480), away(800, 480), back(800, 480), released(800, 480);
+        draw(resting, {}, way);
+        runtime.press(440, 330);
+        draw(held, {}, way);
+        // Every part of it darker: the face, the word and the see-through ring alike.
+        EXPECT_GT(changedInKey(resting, held), 3000);
+        const Color face = held.at(410, 330), was = resting.at(410, 330);
+        EXPECT_LT(face.r + face.g + face.b, was.r + was.g + was.b - 60);
+        EXPECT_TRUE(is(held.at(30, 30), kRed));  // nothing else changes
+        EXPECT_EQ(held.count({0, 0, 800, 290}, kGrey), resting.count({0, 0, 800, 290}, kGrey));
+
+        runtime.move(200, 100);  // off the key, still held
+        draw(away, {}, way);
+        EXPECT_EQ(changedInKey(resting, away), 0);
+        runtime.move(430, 320);  // back over it
+        draw(back, {}, way);
+        EXPECT_EQ(changedInKey(held, back), 0);
+        runtime.release(430, 320);
+        draw(released, {}, way);
+        EXPECT_EQ(changedInKey(resting, released), 0);
+
+        // A press that starts on another button never darkens this one.
+        runtime.press(620, 320);
+        runtime.move(440, 330);
+        Surface slid(800, 480);
+        draw(slid, {}, way);
+        EXPECT_EQ(changedInKey(resting, slid), 0);
+        runtime.release(440, 330);
+    }
 }
 
 } // namespace

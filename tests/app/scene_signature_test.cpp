@@ -25,6 +25,7 @@ struct Scene {
             .action(1, [](Clip& c) {
                 c.stop();
                 c.at("box/blink").stop();
+                c.child("box").bind("tap", [](Clip&) {});
             });
         runtime.start();
     }
@@ -51,6 +52,7 @@ TEST(SceneSignatureTest, EverythingDrawnChangesIt) {
         {"a hidden parent", [](Scene& t) { t.runtime.root().child("box").setVisible(false); }},
         {"a text", [](Scene& t) { t.runtime.root().child("label").setText("7"); }},
         {"a shown banner tile", [](Scene& t) { t.tiles.push_back({{0, 0, 10, 10}, "", true, false}); }},
+        {"a button held down", [](Scene& t) { t.runtime.press(8, 8); }},
     };
     for (const auto& [what, change] : changes) {
         Scene fresh;
@@ -63,6 +65,24 @@ TEST(SceneSignatureTest, EverythingDrawnChangesIt) {
     const auto before = scene.now();
     scene.tiles.push_back({{0, 0, 10, 10}, "hidden", false, true});
     EXPECT_EQ(scene.now(), before);
+}
+
+// The pressed look shows while the pointer is held over the button, and goes when it leaves or lets go.
+TEST(SceneSignatureTest, APressedButtonChangesItOnlyWhileThePointerIsOverIt) {
+    Scene scene;
+    const auto resting = scene.now();
+    scene.runtime.press(8, 8);
+    const auto held = scene.now();
+    EXPECT_NE(held, resting);
+    scene.runtime.move(300, 300);
+    EXPECT_EQ(scene.now(), resting);
+    scene.runtime.move(9, 9);
+    EXPECT_EQ(scene.now(), held);
+    scene.runtime.release(9, 9);
+    EXPECT_EQ(scene.now(), resting);
+    // A press beside every button draws nothing pressed.
+    scene.runtime.press(300, 300);
+    EXPECT_EQ(scene.now(), resting);
 }
 
 } // namespace

@@ -27,7 +27,7 @@ AppUnderTest::AppUnderTest(std::filesystem::path program) : program_(std::move(p
     std::string tmpl = (std::filesystem::temp_directory_path() / "quorvelle-e2e-XXXXXX").string();
     if (!mkdtemp(tmpl.data())) throw std::runtime_error("cannot make a temporary folder");
     folder_ = tmpl;
-    for (const char* sub : {"data", "home", "bin"}) std::filesystem::create_directories(folder_ / sub);
+    for (const char* sub : {"data", "home", "bin", "cache"}) std::filesystem::create_directories(folder_ / sub);
     // The system browser: writes down each address it is handed, one a line.
     const auto browser = folder_ / "bin" / "xdg-open";
     std::ofstream(browser) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << (folder_ / "browser.log").string() << "'\n";
@@ -37,6 +37,7 @@ AppUnderTest::AppUnderTest(std::filesystem::path program) : program_(std::move(p
 
 AppUnderTest::~AppUnderTest() {
     app_.reset();
+    windowManager_.reset();
     screen_.reset();
     xvfb_.reset();
     site_.reset();
@@ -48,8 +49,23 @@ bool AppUnderTest::toolsPresent() { return findProgram("Xvfb") && findProgram("x
 
 void AppUnderTest::startDisplay() {
     if (xvfb_) return;
-    xvfb_ = std::make_unique<Xvfb>(folder_ / "xvfb.log");
+    xvfb_ = std::make_unique<Xvfb>(folder_ / "xvfb.log", kScreenWidth, kScreenHeight);
     screen_ = std::make_unique<XScreen>(xvfb_->display());
+}
+
+bool AppUnderTest::windowManagerPresent() { return findProgram("openbox").has_value(); }
+
+bool AppUnderTest::startWindowManager() {
+    if (!windowManagerPresent()) return false;
+    startDisplay();
+    windowManager_ = std::make_unique<ChildProcess>(
+        "openbox", std::vector<std::string>{},
+        std::vector<std::string>{"DISPLAY=" + xvfb_->display(), "HOME=" + (folder_ / "home").string(),
+                                 "XDG_CONFIG_HOME=" + (folder_ / "home").string(), "PATH=/usr/bin:/bin"},
+        folder_ / "openbox.log");
+    // It has taken the screen once it has made its own check window.
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    return windowManager_->running();
 }
 
 void AppUnderTest::setEnvironment(const std::string& name, const std::string& value) {
@@ -62,6 +78,8 @@ std::vector<std::string> AppUnderTest::environment() const {
         "SDL_AUDIODRIVER=dummy",
         "XDG_DATA_HOME=" + (folder_ / "data").string(),
         "HOME=" + (folder_ / "home").string(),
+        // Empty caches, as on the first start after an install.
+        "XDG_CACHE_HOME=" + (folder_ / "cache").string(),
         "PATH=" + (folder_ / "bin").string() + ":/usr/bin:/bin",
         // libcurl sends every plain HTTP request through the proxy: the site is ours, on 127.0.0.1.
         "http_proxy=http://127.0.0.1:" + std::to_string(site_->port()),
@@ -145,6 +163,10 @@ void AppUnderTest::clickStage(Point stage) {
 }
 
 void AppUnderTest::resize(int w, int h) { screen_->resize(place(), w, h); }
+
+void AppUnderTest::key(const std::string& name) { screen_->key(place(), name); }
+
+Image AppUnderTest::screenShot() { return screen_->shot({0, 0, 0, kScreenWidth, kScreenHeight}); }
 
 void AppUnderTest::close() { screen_->close(window_); }
 

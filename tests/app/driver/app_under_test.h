@@ -22,6 +22,9 @@ namespace qv::test {
 
 // What a file holds, or "" when it cannot be read.
 std::string readText(const std::filesystem::path& file);
+// The size of the private X server's screen.
+inline constexpr int kScreenWidth = 1024;
+inline constexpr int kScreenHeight = 768;
 
 class AppUnderTest {
 public:
@@ -39,6 +42,9 @@ public:
     void startDisplay();
     // Sets (or replaces) a variable of the app's environment; before start().
     void setEnvironment(const std::string& name, const std::string& value);
+    // A window manager (openbox) on the display, before start(); false when it is not installed.
+    bool startWindowManager();
+    static bool windowManagerPresent();
     void start();
     // Another copy of the app on the same display and folders, its output in `output`.
     std::unique_ptr<ChildProcess> startAnother(const std::filesystem::path& output);
@@ -59,6 +65,9 @@ public:
     // A click at a stage point, through the window's letterbox.
     void clickStage(Point stage);
     void resize(int w, int h);
+    void key(const std::string& name);
+    // The whole screen.
+    Image screenShot();
     void close();
 
     std::filesystem::path recordsFile() const;
@@ -75,6 +84,7 @@ private:
     std::unique_ptr<LocalSite> site_;
     std::unique_ptr<Xvfb> xvfb_;
     std::unique_ptr<XScreen> screen_;
+    std::unique_ptr<ChildProcess> windowManager_;
     std::unique_ptr<ChildProcess> app_;
     WindowId window_ = 0;
 };

@@ -87,6 +87,18 @@ double oneWay(const Image& a, const Image& b, const std::vector<Rect>& masked, i
 
 } // namespace
 
+Image Image::scaledTo(int toW, int toH) const {
+    Image out{toW, toH, std::vector<std::uint32_t>(static_cast<std::size_t>(toW) * toH, 0)};
+    if (w <= 0 || h <= 0) return out;
+    for (int y = 0; y < toH; ++y)
+        for (int x = 0; x < toW; ++x) {
+            const int fromX = std::min(w - 1, static_cast<int>((x + 0.5) * w / toW));
+            const int fromY = std::min(h - 1, static_cast<int>((y + 0.5) * h / toH));
+            out.rgb[static_cast<std::size_t>(y) * toW + x] = rgb[static_cast<std::size_t>(fromY) * w + fromX];
+        }
+    return out;
+}
+
 double likeness(const Image& a, const Image& b, const std::vector<Rect>& masked, int tolerance) {
     if (a.w != b.w || a.h != b.h) return 0;
     return std::min(oneWay(a, b, masked, tolerance), oneWay(b, a, masked, tolerance));

@@ -16,6 +16,8 @@ struct Image {
 
     Color at(int x, int y) const;
     Image crop(int x, int y, int w, int h) const;
+    // The picture at another size, each pixel taken from the middle of the place it covers.
+    Image scaledTo(int w, int h) const;
     // The share (0..1) of the pixels of `box` within `tolerance` of `colour` on every channel.
     double share(const Rect& box, Color colour, int tolerance = 8) const;
     bool anyNot(Color colour, int tolerance = 0) const;

@@ -1,7 +1,6 @@
 #include "tests/app/driver/reference_picture.h"
 
 #include "app/desktop/renderer.h"
-#include "app/desktop/text_painter.h"
 
 #include <SDL.h>
 
@@ -16,8 +15,7 @@ Image referencePicture(const Runtime& runtime, const std::string& fontFile) {
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     Image out{w, h, std::vector<std::uint32_t>(static_cast<std::size_t>(w) * h)};
     {
-        TextPainter text(renderer, fontFile);
-        Renderer stage(renderer, text);
+        Renderer stage(renderer, fontFile);
         stage.drawStage(runtime, {});
         stage.present();
         for (int y = 0; y < h; ++y) {

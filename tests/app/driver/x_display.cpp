@@ -165,7 +165,11 @@ Image XScreen::shot(const WindowPlace& place) {
 
 void XScreen::xdotool(const std::vector<std::string>& args) {
     const int status = runProgram("xdotool", args, {"DISPLAY=" + name_, "PATH=/usr/bin:/bin"}, std::chrono::seconds(10));
-    if (status != 0) throw std::runtime_error("xdotool failed");
+    if (status != 0) {
+        std::string line = "xdotool";
+        for (const auto& a : args) line += " " + a;
+        throw std::runtime_error(line + " failed");
+    }
 }
 
 void XScreen::click(const WindowPlace& place, int x, int y) {
@@ -174,6 +178,12 @@ void XScreen::click(const WindowPlace& place, int x, int y) {
 
 void XScreen::resize(const WindowPlace& place, int w, int h) {
     xdotool({"windowsize", "--sync", std::to_string(place.id), std::to_string(w), std::to_string(h)});
+}
+
+void XScreen::key(const WindowPlace& place, const std::string& name) {
+    // No --sync: it waits for a move, and the pointer may stand there already.
+    xdotool({"mousemove", std::to_string(place.x + place.w / 2), std::to_string(place.y + place.h / 2),
+             "key", name});
 }
 
 void XScreen::close(WindowId window) {

@@ -61,6 +61,10 @@ public:
     // A left click at a point of the window, in its own pixels.
     void click(const WindowPlace& place, int x, int y);
     void resize(const WindowPlace& place, int w, int h);
+    // A key (an X key name, "F11") pressed and let go with the pointer over the window (which has
+    // the keyboard then: a window manager gives it to a new window, and without one it follows the
+    // pointer).
+    void key(const WindowPlace& place, const std::string& name);
     void close(WindowId window);
 
 private:

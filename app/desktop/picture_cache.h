@@ -1,0 +1,55 @@
+#pragma once
+// The pictures of drawings' Picture pieces, each drawn the first time it is needed and kept for the
+// next frames as a run-length coded surface (opaque runs are copied whole, clear ones skipped).
+// Bounded in bytes: past the budget, the pictures drawn longest ago go (never one drawn in the frame
+// under way).
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
+
+namespace qv {
+
+class PictureCache {
+public:
+    static constexpr std::size_t kBudgetBytes = 4u << 20;
+
+    PictureCache() = default;
+    ~PictureCache() { clear(); }
+    PictureCache(const PictureCache&) = delete;
+    PictureCache& operator=(const PictureCache&) = delete;
+
+    // The picture kept for a piece (a key its owner chooses), or nullptr when there is none yet.
+    SDL_Surface* find(const void* drawing, std::size_t piece);
+    // Keeps a new picture for a piece (the cache owns it from now on), within the budget.
+    void keep(const void* drawing, std::size_t piece, SDL_Surface* picture);
+    // A new frame begins: what is drawn from now on is in use.
+    void nextFrame() { ++frame_; }
+    void clear();
+
+    std::size_t bytes() const { return bytes_; }
+    std::size_t size() const { return entries_.size(); }
+
+private:
+    using Key = std::pair<const void*, std::size_t>;
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const {
+            return std::hash<const void*>()(k.first) ^ (k.second * 0x9e3779b97f4a7c15ull);
+        }
+    };
+    struct Entry {
+        SDL_Surface* picture = nullptr;
+        std::size_t bytes = 0;
+        std::uint64_t lastUse = 0;
+    };
+    void trim();
+
+    std::unordered_map<Key, Entry, KeyHash> entries_;
+    std::size_t bytes_ = 0;
+    std::uint64_t frame_ = 1;
+};
+
+} // namespace qv

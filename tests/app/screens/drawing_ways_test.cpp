@@ -1,0 +1,169 @@
+// Every screen of the app drawn both ways, the kept pictures against shape by shape: the same
+// picture but for edges of clips that stand between whole pixels. And the buttons that answered a
+// held finger with nothing now draw pressed.
+
+#include "app/desktop/font_file.h"
+#include "app/desktop/renderer.h"
+#include "tests/app/screens/screens.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+namespace qv {
+namespace {
+
+class Picture {
+public:
+    Picture()
+        : surface_(SDL_CreateRGBSurfaceWithFormat(0, int(kStageWidth), int(kStageHeight), 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer_(SDL_CreateSoftwareRenderer(surface_)) {}
+    ~Picture() {
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+    }
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+
+    void draw(const Runtime& runtime, const std::string& font, DrawingWay way) {
+        Renderer renderer(renderer_, font, way);
+        renderer.drawStage(runtime, {});
+        renderer.present();
+    }
+    std::uint32_t at(int x, int y) const {
+        const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch;
+        return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xffffff;
+    }
+    // The pixels of a box whose colour is off by more than `by` in a channel.
+    int differing(const Picture& other, SDL_Rect box, int by) const {
+        int n = 0;
+        for (int y = std::max(0, box.y); y < std::min(surface_->h, box.y + box.h); ++y)
+            for (int x = std::max(0, box.x); x < std::min(surface_->w, box.x + box.w); ++x) {
+                const std::uint32_t a = at(x, y), b = other.at(x, y);
+                for (int shift : {0, 8, 16})
+                    if (std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)) > by) {
+                        ++n;
+                        break;
+                    }
+            }
+        return n;
+    }
+    void save(const std::filesystem::path& file) const { SDL_SaveBMP(surface_, file.c_str()); }
+
+private:
+    SDL_Surface* surface_;
+    SDL_Renderer* renderer_;
+};
+
+} // namespace
+
+namespace screens {
+void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
+} // namespace screens
+
+namespace {
+
+constexpr SDL_Rect kWholeStage{0, 0, int(kStageWidth), int(kStageHeight)};
+
+class DrawingWays : public ::testing::TestWithParam<screens::Screen> {
+protected:
+    std::optional<std::string> font = findAppFont();
+};
+
+TEST_P(DrawingWays, KeptPicturesDrawTheScreenAsShapeByShapeDoes) {
+    ASSERT_TRUE(font) << kMissingFontMessage;
+    const auto session = screens::at(GetParam());
+    Picture cached, direct;
+    cached.draw(session->runtime(), *font, DrawingWay::Cached);
+    direct.draw(session->runtime(), *font, DrawingWay::Direct);
+    std::filesystem::create_directories(QV_SCREEN_SHOT_DIR);
+    cached.save(std::filesystem::path(QV_SCREEN_SHOT_DIR) / (GetParam().name + ".bmp"));
+    // Edges may move by a pixel; at most a few in a thousand pixels differ, and none by a whole colour
+    // inside a shape.
+    const int off = cached.differing(direct, kWholeStage, 24);
+    EXPECT_LT(off, int(kStageWidth * kStageHeight / 200)) << off << " pixels differ";
+}
+
+std::string nameOf(const ::testing::TestParamInfo<screens::Screen>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, DrawingWays, ::testing::ValuesIn(screens::all()), nameOf);
+
+// Every shown, bound button of a screen answers a press held on its middle. (What else a press does
+// differs: in the games it also aims or traces.)
+TEST_P(DrawingWays, EveryButtonOfTheScreenDrawsPressedWhileHeld) {
+    ASSERT_TRUE(font) << kMissingFontMessage;
+    const auto session = screens::at(GetParam());
+    std::vector<const Clip*> buttons;
+    session->runtime().forEachClip([&](Clip& c) {
+        if (c.bound() && c.bounds()) buttons.push_back(&c);
+    });
+    Picture resting;
+    resting.draw(session->runtime(), *font, DrawingWay::Cached);
+    int tried = 0;
+    for (const Clip* button : buttons) {
+        const Rect b = *button->bounds();
+        const Point middle{b.x + b.w / 2, b.y + b.h / 2};
+        // One under another, or off the stage: the press goes to the topmost one.
+        if (session->runtime().buttonAt(middle) != button || !b.overlaps({0, 0, kStageWidth, kStageHeight})) continue;
+        ++tried;
+        session->press(middle.x, middle.y);
+        Picture held;
+        held.draw(session->runtime(), *font, DrawingWay::Cached);
+        const SDL_Rect box{int(b.x) - 2, int(b.y) - 2, int(b.w) + 4, int(b.h) + 4};
+        EXPECT_GT(held.differing(resting, box, 12), 20)
+            << button->name() << " of " << button->type().name() << " shows nothing pressed";
+        session->move(-50, -50);
+        session->release(-50, -50);
+    }
+    EXPECT_GT(tried, 0) << "no button to press";
+}
+
+struct Held {
+    const char* screen;
+    const char* button;  // its handler
+};
+void PrintTo(const Held& held, std::ostream* out) { *out << held.button << " on " << held.screen; }
+
+class PressedLook : public ::testing::TestWithParam<Held> {
+protected:
+    std::optional<std::string> font = findAppFont();
+};
+
+TEST_P(PressedLook, AHeldButtonDrawsDarkerAndNormalOnceThePointerLeaves) {
+    ASSERT_TRUE(font) << kMissingFontMessage;
+    const screens::Screen* screen = nullptr;
+    for (const auto& s : screens::all())
+        if (s.name == GetParam().screen) screen = &s;
+    ASSERT_NE(screen, nullptr);
+    const auto session = screens::at(*screen);
+    Clip* button = session->button(GetParam().button);
+    ASSERT_NE(button, nullptr) << GetParam().button;
+    const Rect b = button->bounds().value();
+    const SDL_Rect box{int(b.x) - 2, int(b.y) - 2, int(b.w) + 4, int(b.h) + 4};
+
+    Picture resting, held, left;
+    resting.draw(session->runtime(), *font, DrawingWay::Cached);
+    session->press(b.x + b.w / 2, b.y + b.h / 2);
+    held.draw(session->runtime(), *font, DrawingWay::Cached);
+    EXPECT_GT(held.differing(resting, box, 24), int(b.w * b.h / 4)) << "no visible answer to the press";
+    EXPECT_EQ(held.differing(resting, kWholeStage, 24), held.differing(resting, box, 24)) << "more than the button changed";
+    session->move(b.x - 40, b.y - 40);
+    left.draw(session->runtime(), *font, DrawingWay::Cached);
+    EXPECT_EQ(left.differing(resting, kWholeStage, 0), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, PressedLook,
+                         ::testing::Values(Held{"LetterPairPage", "myBtnAlphabetLetters_CH"},
+                                           Held{"LetterPage", "myBtnAlphabetNextBtn"},
+                                           Held{"AnimalPage", "playSoundAgain"},
+                                           Held{"MainMenu", "BtnAccess_2"}),
+                         [](const ::testing::TestParamInfo<Held>& info) { return std::string(info.param.button); });
+
+} // namespace
+} // namespace qv
