@@ -18,7 +18,7 @@ void BM_TickPlayingClips(benchmark::State& state) {
     for (int f = 5; f <= 20; f += 5) worker.action(f, [&work](qv::Clip& c) { work += c.frame(); });
     auto& root = lib.define("Root", 1);
     for (int i = 0; i < count; ++i)
-        root.place({.type = "Worker", .name = "w" + std::to_string(i), .x = double(i % 40) * 20, .y = double(i / 40) * 9});
+        root.place({.type = "Worker", .name = std::string("w").append(std::to_string(i)), .x = double(i % 40) * 20, .y = double(i / 40) * 9});
     qv::Runtime rt(lib, "Root");
     rt.start();
     for (auto _ : state) rt.tick();
@@ -42,8 +42,8 @@ void BM_TickButtonsUnderPointerMoves(benchmark::State& state) {
     });
     auto& root = lib.define("Root", 1);
     for (int i = 0; i < 200; ++i)
-        root.place({.type = "Button", .name = "b" + std::to_string(i), .x = double(i % 20) * 40, .y = double(i / 20) * 48});
-    for (int i = 0; i < 50; ++i) root.place({.type = "Listener", .name = "l" + std::to_string(i)});
+        root.place({.type = "Button", .name = std::string("b").append(std::to_string(i)), .x = double(i % 20) * 40, .y = double(i / 20) * 48});
+    for (int i = 0; i < 50; ++i) root.place({.type = "Listener", .name = std::string("l").append(std::to_string(i))});
     qv::Runtime rt(lib, "Root");
     rt.start();
     double x = 0;

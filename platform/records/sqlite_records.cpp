@@ -167,7 +167,8 @@ struct Connection {
         int tables = 0;
         if (!each("PRAGMA table_info(records)",
                   [&](sqlite3_stmt* s) {
-                      shape += (shape.empty() ? "" : " ") + columnText(s, 1) + ":" + columnText(s, 5);
+                      if (!shape.empty()) shape += ' ';
+                      shape.append(columnText(s, 1)).append(":").append(columnText(s, 5));
                   }) ||
             !each("SELECT count(*) FROM sqlite_schema", [&](sqlite3_stmt* s) { tables = sqlite3_column_int(s, 0); }))
             return fail("cannot read");

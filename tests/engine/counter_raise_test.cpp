@@ -11,7 +11,7 @@ namespace qv {
 namespace {
 
 std::string nines(std::size_t n) { return std::string(n, '9'); }
-std::string oneThenZeros(std::size_t zeros) { return "1" + std::string(zeros, '0'); }
+std::string oneThenZeros(std::size_t zeros) { return std::string("1").append(zeros, '0'); }
 
 TEST(CounterRaise, NumbersGoUpExactlyAtAnyLength) {
     const struct {
@@ -25,17 +25,17 @@ TEST(CounterRaise, NumbersGoUpExactlyAtAnyLength) {
         {"18446744073709551615", 1, "18446744073709551616"},
         // Too large for a double at all.
         {nines(401), 1, oneThenZeros(401)},
-        {oneThenZeros(400), 1, "1" + std::string(399, '0') + "1"},
+        {oneThenZeros(400), 1, oneThenZeros(399) + "1"},
         {nines(401), 0, nines(401)},
         // Whole steps other than one.
         {"98", 5, "103"},
-        {oneThenZeros(400), 1e20, "1" + std::string(379, '0') + "1" + std::string(20, '0')},
+        {oneThenZeros(400), 1e20, oneThenZeros(379) + oneThenZeros(20)},
         {"5", -7, "-2"},
         {"100000000000000000000", -1, "99999999999999999999"},
         // Signed whole numbers too.
         {"-1", 1, "0"},
         {"-9007199254740993", 1, "-9007199254740992"},
-        {"-" + oneThenZeros(401), 1, "-" + nines(401)},
+        {std::string("-").append(oneThenZeros(401)), 1, std::string("-").append(nines(401))},
         // Leading zeros are read away, as the numbers they are.
         {"007", 1, "8"},
         {"0000", 1, "1"},

@@ -12,7 +12,7 @@ namespace qv::test {
 namespace {
 
 const std::string kHuge(401, '9');
-const std::string kHugeRaised = "1" + std::string(401, '0');
+const std::string kHugeRaised = std::string("1").append(401, '0');
 
 struct Visit {
     const char* record;

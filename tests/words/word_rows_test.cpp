@@ -126,7 +126,7 @@ TEST(WordRows, EachRowHasTheCubesAndFramesItsLevelGives) {
         EXPECT_EQ(plan->soundFrom, s.soundFrom);
         EXPECT_EQ(plan->finish, s.finish);
         if (s.serial) {
-            EXPECT_EQ(wordClipClass(row), "_" + std::to_string(row.number) + s.word + "_" + std::to_string(s.serial));
+            EXPECT_EQ(wordClipClass(row), std::string("_").append(std::to_string(row.number)).append(s.word).append("_").append(std::to_string(s.serial)));
         }
     }
 }
