@@ -48,6 +48,12 @@ ClipType& ClipType::drawing(int frame, Drawing drawing) {
 
 std::uint16_t ClipType::addLook(Drawing drawing) {
     if (looks_.size() >= 0xffff) throw std::length_error("clip type " + name_ + " has too many drawings");
+    // Kept for the whole run: without the slack a drawing's vector grew with.
+    drawing.shrink_to_fit();
+    for (Primitive& p : drawing) {
+        p.points.shrink_to_fit();
+        p.text.shrink_to_fit();
+    }
     auto shared = std::make_shared<const Drawing>(std::move(drawing));
     auto box = boundsOf(*shared);
     looks_.push_back({std::move(shared), box});
