@@ -5,8 +5,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <dlfcn.h>
 
 namespace qv {
+
+namespace {
+
+void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// With no sound card, ALSA's library writes a handful of lines of its own to standard error; the app
+// says it in one. SDL loads that library by name when it tries ALSA, so it is found the same way here
+// (and left loaded: the handler must stay set while SDL uses it). Without ALSA there is nothing to do.
+void quietAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    void* const alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa) return;
+    if (const auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(ignoreAlsaMessage);
+}
+
+} // namespace
 
 void SdlAudio::FreeChunk::operator()(Mix_Chunk* chunk) const {
     if (chunk) Mix_FreeChunk(chunk);
@@ -19,6 +37,7 @@ int SdlAudio::bufferSamples(int rate) {
 }
 
 SdlAudio::SdlAudio(Locate locate, int rate) : locate_(std::move(locate)) {
+    quietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         openError_ = SDL_GetError();
         return;

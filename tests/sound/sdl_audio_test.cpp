@@ -7,9 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <unistd.h>
 
 namespace qv::test {
 namespace {
@@ -123,6 +126,40 @@ TEST_F(SdlAudioTest, WithoutAnAudioDeviceItStaysSilentAndNeverFails) {
     audio.stopAll();
     EXPECT_EQ(audio.playingCount(), 0);
     EXPECT_EQ(audio.loadedBytes(), 0u);
+}
+
+// What is written to standard error (the file descriptor itself, as a C library writes it) while
+// `run` runs.
+std::string standardErrorOf(const std::function<void()>& run) {
+    std::fflush(stderr);
+    FILE* capture = std::tmpfile();
+    const int saved = dup(STDERR_FILENO);
+    dup2(fileno(capture), STDERR_FILENO);
+    run();
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    std::string out;
+    std::rewind(capture);
+    for (int c; (c = std::fgetc(capture)) != EOF;) out += static_cast<char>(c);
+    std::fclose(capture);
+    return out;
+}
+
+// No sound card: the sound system's own library must not fill the terminal with its lines, since the
+// app says in one line that it plays without sound.
+TEST_F(SdlAudioTest, WithoutASoundCardTheSoundSystemWritesNothingOfItsOwn) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("ALSA_CARD", "no-such-card", 1);  // ALSA's default device is then a card that is not there
+    std::string why;
+    const std::string written = standardErrorOf([&] {
+        SdlAudio audio(fromTheBuild(), assets::kSampleRate);
+        EXPECT_FALSE(audio.opened());
+        why = audio.openError();
+    });
+    unsetenv("ALSA_CARD");
+    EXPECT_EQ(written, "");
+    EXPECT_FALSE(why.empty());
 }
 
 } // namespace
