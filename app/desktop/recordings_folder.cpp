@@ -49,7 +49,7 @@ std::string missingRecordingsMessage(const RecordingsSearch& search) {
         where += folder.string();
     }
     if (where.empty()) where = "nowhere (the program's own folder is unknown)";
-    return std::string("Quorvelle: no recordings found (looked in ") + where + "; set " + kRecordingsVariable +
+    return std::string("no recordings found (looked in ") + where + "; set " + kRecordingsVariable +
            " to their folder); playing without sound";
 }
 

@@ -5,7 +5,7 @@
 namespace qv {
 
 void StderrLog::line(const std::string& text) {
-    const std::string whole = text + '\n';
+    const std::string whole = "Quorvelle: " + text + '\n';
     std::lock_guard lock(mutex_);
     std::fwrite(whole.data(), 1, whole.size(), stderr);
     std::fflush(stderr);

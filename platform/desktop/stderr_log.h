@@ -1,6 +1,6 @@
 #pragma once
 // The app's log on the desktop: one line of standard error per call, whole even when worker threads
-// write at the same time.
+// write at the same time, each named as the app's, since it is read among other programs' lines.
 
 #include "platform/services.h"
 

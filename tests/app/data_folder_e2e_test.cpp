@@ -89,6 +89,8 @@ TEST_F(DataFolderAppTest, ADataFolderThatCannotBeMadeStillOpensAndPlaysAndSaysWh
     const auto said = linesWith(app.appLog(), notAFolder.string());
     ASSERT_EQ(said.size(), 1u) << app.appLog();
     EXPECT_NE(said[0].find("in memory"), std::string::npos) << said[0];
+    // Read among other programs' lines (a terminal, the session's log): the line names the app.
+    EXPECT_TRUE(said[0].starts_with("Quorvelle: ")) << said[0];
     EXPECT_EQ(readText(notAFolder), "not a folder");
 }
 
