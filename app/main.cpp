@@ -96,13 +96,13 @@ int run(const std::string& fontFile) {
     qv::SqliteRecords records(claim.recordsPath(), log);
     qv::SdlAudio audio(locateRecordings(log), qv::assets::kSampleRate);
     // Without a sound device the app still runs, silent.
-    if (!audio.opened()) std::fprintf(stderr, "Quorvelle: no sound: %s\n", audio.openError().c_str());
+    if (!audio.opened()) log.line("no sound: " + audio.openError());
     qv::Services services(audio, records, random, network, browser, life, log);
     services.makerSite = QV_MAKER_SITE;
 
     qv::Window window(kTitle);
-    qv::showAppIcon(window.window(), fontFile);
     qv::Renderer renderer(window.window(), window.renderer(), fontFile);
+    qv::showAppIcon(window.window(), renderer);
 
     // Made last, so it ends first: its clips let go of their web views and sounds before the
     // services they came from.

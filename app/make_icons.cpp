@@ -4,6 +4,7 @@
 #include "app/desktop/app_icon.h"
 #include "app/desktop/font_file.h"
 #include "app/desktop/png_file.h"
+#include "app/desktop/renderer.h"
 
 #include <cstdio>
 #include <exception>
@@ -21,12 +22,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     try {
+        qv::Renderer painter(nullptr, *font);
         for (int i = 3; i < argc; ++i) {
             const int size = std::stoi(argv[i]);
             const std::string side = std::to_string(size);
             const auto folder = std::filesystem::path(argv[1]) / "hicolor" / (side + "x" + side) / "apps";
             std::filesystem::create_directories(folder);
-            qv::writePng(folder / (std::string(argv[2]) + ".png"), qv::drawAppIcon(size, *font));
+            qv::writePng(folder / (std::string(argv[2]) + ".png"), qv::drawAppIcon(size, painter));
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "cannot make the icons: %s\n", e.what());

@@ -1,7 +1,6 @@
 #include "app/desktop/app_icon.h"
 
 #include "app/desktop/renderer.h"
-#include "app/desktop/text_painter.h"
 
 #include <exception>
 #include <memory>
@@ -68,28 +67,24 @@ Drawing appIconDrawing(double size) {
     };
 }
 
-IconPixels drawAppIcon(int size, const std::string& fontFile) {
+IconPixels drawAppIcon(int size, Renderer& painter) {
     const int big = size * kOversample;
     std::unique_ptr<SDL_Surface, FreeSurface> surface(
         SDL_CreateRGBSurfaceWithFormat(0, big, big, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface) throw std::runtime_error(std::string("cannot make the icon's surface: ") + SDL_GetError());
     std::unique_ptr<SDL_Renderer, FreeRenderer> sdl(SDL_CreateSoftwareRenderer(surface.get()));
     if (!sdl) throw std::runtime_error(std::string("cannot draw the icon: ") + SDL_GetError());
-    {
-        Renderer renderer(sdl.get(), fontFile);
-        SDL_SetRenderTarget(sdl.get(), nullptr);
-        SDL_SetRenderDrawBlendMode(sdl.get(), SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(sdl.get(), 0, 0, 0, 0);
-        SDL_RenderClear(sdl.get());
-        renderer.drawShapesOnto(sdl.get(), appIconDrawing(big), {0, 0});
-        SDL_RenderPresent(sdl.get());
-    }
+    SDL_SetRenderDrawBlendMode(sdl.get(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl.get(), 0, 0, 0, 0);
+    SDL_RenderClear(sdl.get());
+    painter.drawShapesOnto(sdl.get(), appIconDrawing(big), {0, 0});
+    SDL_RenderPresent(sdl.get());
     return shrink(*surface, kOversample);
 }
 
-void showAppIcon(SDL_Window* window, const std::string& fontFile) {
+void showAppIcon(SDL_Window* window, Renderer& painter) {
     try {
-        IconPixels icon = drawAppIcon(kWindowIconSize, fontFile);
+        IconPixels icon = drawAppIcon(kWindowIconSize, painter);
         std::unique_ptr<SDL_Surface, FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
             icon.argb.data(), icon.size, icon.size, 32, icon.size * 4, SDL_PIXELFORMAT_ARGB8888));
         if (surface) SDL_SetWindowIcon(window, surface.get());

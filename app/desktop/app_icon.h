@@ -7,7 +7,6 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace qv {
@@ -21,11 +20,13 @@ struct IconPixels {
     std::vector<std::uint32_t> argb;
 };
 
-// The mark drawn by the stage renderer on SDL's software renderer, oversampled for smooth edges.
-// Throws std::runtime_error when SDL cannot give the surface or the font cannot be opened.
-IconPixels drawAppIcon(int size, const std::string& fontFile);
+class Renderer;
+
+// The mark drawn by `painter` on SDL's software renderer, oversampled for smooth edges. Throws
+// std::runtime_error when SDL cannot give the surface.
+IconPixels drawAppIcon(int size, Renderer& painter);
 
 // Gives the window the mark as its icon; a failure leaves the window with the desktop's default.
-void showAppIcon(SDL_Window* window, const std::string& fontFile);
+void showAppIcon(SDL_Window* window, Renderer& painter);
 
 } // namespace qv

@@ -190,13 +190,9 @@ void Renderer::drawPicture(const Drawing& drawing, std::size_t index, const Draw
             return;
         }
         // A new surface is clear; the shapes are drawn onto it opaque.
-        flush();
-        target_ = maker;
-        drawPrimitives(drawing, piece.first, piece.last, {-double(piece.x), -double(piece.y)}, 255);
-        flush();
+        drawShapesOnto(maker, drawing, piece.first, piece.last, {-double(piece.x), -double(piece.y)});
         SDL_RenderFlush(maker);
         SDL_DestroyRenderer(maker);
-        target_ = painter_;
         SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_BLEND);
         SDL_SetSurfaceRLE(picture, 1);
         pictures_.keep(&drawing, index, picture);
@@ -209,14 +205,12 @@ void Renderer::drawPicture(const Drawing& drawing, std::size_t index, const Draw
 
 void Renderer::drawDrawing(const Drawing& drawing, Point at) { drawPrimitives(drawing, 0, drawing.size(), at, 255); }
 
-void Renderer::drawShapesOnto(SDL_Renderer* target, const Drawing& drawing, Point at) {
-    Drawing shapes;
-    for (const Primitive& p : drawing)
-        if (p.shape != Shape::Text) shapes.push_back(p);
+void Renderer::drawShapesOnto(SDL_Renderer* target, const Drawing& drawing, std::size_t first, std::size_t last,
+                              Point at) {
     flush();
     SDL_Renderer* const before = target_;
     target_ = target;
-    drawPrimitives(shapes, 0, shapes.size(), at, 255);
+    drawPrimitives(drawing, first, last, at, 255);
     flush();
     target_ = before;
 }
@@ -227,7 +221,8 @@ void Renderer::drawPrimitives(const Drawing& drawing, std::size_t first, std::si
         const Primitive& p = drawing[i];
         const Rect box = p.box.translated(at.x, at.y);
         if (p.shape == Shape::Text) {
-            if (!p.fill) continue;
+            // Words come from the painter's own textures: only the stage can take them.
+            if (!p.fill || target_ != painter_) continue;
             flush();
             text_->draw(p.text, box, p.fontSize, shaded(*p.fill, shade), p.align);
             continue;

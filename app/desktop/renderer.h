@@ -67,13 +67,16 @@ public:
 
     // The shapes of `drawing` at `at`, drawn the direct way straight onto `target` (a surface of any
     // size, such as the app's icon); its words are left out, since the words belong to the stage.
-    void drawShapesOnto(SDL_Renderer* target, const Drawing& drawing, Point at);
+    void drawShapesOnto(SDL_Renderer* target, const Drawing& drawing, Point at) {
+        drawShapesOnto(target, drawing, 0, drawing.size(), at);
+    }
 
 private:
     void drawClip(const Clip& clip, const Clip* pressed, std::uint8_t shade);
     void drawCached(const Drawing& drawing, Point at, std::uint8_t shade);
     void drawPicture(const Drawing& drawing, std::size_t index, const DrawingPiece& piece, Point at, std::uint8_t shade);
     void drawPrimitives(const Drawing& drawing, std::size_t first, std::size_t last, Point at, std::uint8_t shade);
+    void drawShapesOnto(SDL_Renderer* target, const Drawing& drawing, std::size_t first, std::size_t last, Point at);
     void drawTile(const DesktopNetwork::Tile& tile);
     void drawDrawing(const Drawing& drawing, Point at);
     const std::vector<DrawingPiece>& piecesFor(const Drawing& drawing);

@@ -4,6 +4,7 @@
 
 #include "app/desktop/app_icon.h"
 #include "app/desktop/font_file.h"
+#include "app/desktop/renderer.h"
 
 #include <gtest/gtest.h>
 
@@ -89,9 +90,10 @@ TEST(AppIcon, DrawnWithASeeThroughOutsideAndSmoothEdges) {
     const Color tile = *d[0].fill, letter = *d[1].stroke;
     auto opaque = [](Color c) { return 0xff000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b; };
 
+    Renderer painter(nullptr, *font);
     for (const int size : {48, 128}) {
         SCOPED_TRACE(size);
-        const IconPixels icon = drawAppIcon(size, *font);
+        const IconPixels icon = drawAppIcon(size, painter);
         ASSERT_EQ(icon.size, size);
         ASSERT_EQ(icon.argb.size(), static_cast<std::size_t>(size * size));
         auto at = [&](double x, double y) {  // in the drawing's 256 units

@@ -6,6 +6,7 @@
 // show it on, it stops at once and says why.
 
 #include "app/desktop/app_icon.h"
+#include "app/desktop/renderer.h"
 #include "app/desktop/font_file.h"
 #include "app/desktop/recordings_folder.h"
 #include "assets/drawings/shell_advert.h"
@@ -211,7 +212,8 @@ TEST_F(InstalledAppTest, FindsItsRecordingsBesideItselfAndShowsItsMark) {
     // The window's icon is the app's mark, as the PNG icons are drawn.
     ASSERT_GT(icon.w, 0) << "the window has no icon";
     EXPECT_EQ(icon.h, icon.w);
-    const IconPixels mark = drawAppIcon(icon.w, *font);
+    Renderer painter(nullptr, *font);
+    const IconPixels mark = drawAppIcon(icon.w, painter);
     EXPECT_TRUE(icon.argb == mark.argb) << "the window's icon is not the app's mark";
     EXPECT_TRUE(waitUntil([&] { return heardSomething(sound); }, kPatience)) << app.appLog();
     EXPECT_EQ(app.appLog().find(kMissingLine), std::string::npos) << app.appLog();
