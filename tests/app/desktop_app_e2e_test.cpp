@@ -38,11 +38,6 @@ std::string page(const std::string& title) {
     return "<html><head><title>" + title + "</title></head><body><a href=\"" + kLink + "\">more</a></body></html>";
 }
 
-Point centre(const Clip& clip) {
-    const Rect box = clip.bounds().value();
-    return {box.x + box.w / 2, box.y + box.h / 2};
-}
-
 std::map<std::string, std::string> records(const std::filesystem::path& file) {
     std::map<std::string, std::string> out;
     sqlite3* db = nullptr;
@@ -60,15 +55,6 @@ std::map<std::string, std::string> records(const std::filesystem::path& file) {
     }
     sqlite3_close(db);
     return out;
-}
-
-bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() >= end) return false;
-        std::this_thread::sleep_for(50ms);
-    }
-    return true;
 }
 
 class DesktopAppTest : public ::testing::Test {
@@ -135,7 +121,7 @@ TEST_F(DesktopAppTest, MenuBannerScoreBoardLetterboxAndCloseInARealWindow) {
     EXPECT_TRUE(app.waitForShot(bannerShown, kPatience).second);
 
     // The score board's button, where the headless app has it.
-    app.clickStage(centre(*reference.button("BtnMoreGames")));
+    app.clickStage(App::centreOf(*reference.button("BtnMoreGames")).value());
     ASSERT_TRUE(reference.tap("BtnMoreGames"));
     reference.tick(kTicksToSettle);
     const Image board = referencePicture(reference.runtime(), *font);
@@ -169,7 +155,7 @@ TEST_F(DesktopAppTest, MenuBannerScoreBoardLetterboxAndCloseInARealWindow) {
     }
 
     // Home again: the return step saves every record.
-    app.clickStage(centre(*reference.button("myMainMenuMainMnu")));
+    app.clickStage(App::centreOf(*reference.button("myMainMenuMainMnu")).value());
     ASSERT_TRUE(reference.tap("myMainMenuMainMnu"));
     reference.tick(kTicksToSettle);
     {

@@ -51,11 +51,6 @@ std::size_t count(const std::string& text, const std::string& what) {
     return n;
 }
 
-Point centre(const Clip& clip) {
-    const Rect box = clip.bounds().value();
-    return {box.x + box.w / 2, box.y + box.h / 2};
-}
-
 // Moves a folder aside for its lifetime (the test runs alone, so no other test misses it). A folder
 // left aside by a run that was killed is put back first.
 class OutOfReach {
@@ -109,12 +104,12 @@ protected:
         reference.tick(kTicksToSettle);
         ASSERT_NO_FATAL_FAILURE(waitForReference(app, reference, "main menu"));
         icon = app.screen().icon(window->id);
-        app.clickStage(centre(*reference.button("BtnAccess_1")));
+        app.clickStage(App::centreOf(*reference.button("BtnAccess_1")).value());
         reference.mustTap("BtnAccess_1");
         ASSERT_TRUE(reference.tickUntil([&] { return reference.button("selectABtn") != nullptr; }, 200));
         reference.tick(kTicksToSettle);
         ASSERT_NO_FATAL_FAILURE(waitForReference(app, reference, "letter-sounds"));
-        app.clickStage(centre(*reference.button("selectABtn")));
+        app.clickStage(App::centreOf(*reference.button("selectABtn")).value());
     }
 
     void waitForReference(AppUnderTest& app, App& reference, const std::string& what) {
@@ -126,15 +121,6 @@ protected:
             app.waitForShot([&](const Image& s) { return likeness(s, expected, advertArea) > kAlike; }, kPatience);
         ASSERT_TRUE(ok) << "the window never showed the " << what << "; likeness "
                         << likeness(shot, expected, advertArea) << "\n" << app.appLog();
-    }
-
-    static bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() >= end) return false;
-            std::this_thread::sleep_for(50ms);
-        }
-        return true;
     }
 
     static void closeCleanly(AppUnderTest& app) {

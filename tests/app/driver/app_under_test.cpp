@@ -145,6 +145,15 @@ Image AppUnderTest::stageShot() {
     return shot().crop(box.x(), box.y(), box.w(), box.h());
 }
 
+bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
 std::pair<Image, bool> AppUnderTest::waitForShot(const std::function<bool(const Image&)>& good,
                                                  std::chrono::milliseconds limit) {
     const auto end = std::chrono::steady_clock::now() + limit;

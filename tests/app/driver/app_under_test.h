@@ -26,6 +26,9 @@ std::string readText(const std::filesystem::path& file);
 inline constexpr int kScreenWidth = 1024;
 inline constexpr int kScreenHeight = 768;
 
+// Asks `done` every 50 ms until it holds (true) or `limit` has passed (false).
+bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit);
+
 class AppUnderTest {
 public:
     // The site's pages must be given before start(); the app starts only then.
