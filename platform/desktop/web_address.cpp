@@ -88,7 +88,10 @@ bool isWebAddress(std::string_view address) {
     // The host: the authority without its user part and port.
     std::string_view host = split(address).origin.substr(address.find("://") + 3);
     if (const std::size_t at = host.rfind('@'); at != std::string_view::npos) host.remove_prefix(at + 1);
-    if (host.starts_with("[")) return host.find(']') > 1 && host.find(']') != std::string_view::npos;
+    if (host.starts_with("[")) {
+        const std::size_t close = host.find(']');
+        return close != std::string_view::npos && close > 1;
+    }
     return !host.substr(0, host.find(':')).empty();
 }
 
