@@ -35,13 +35,8 @@ constexpr double kAlike = 0.9;
 constexpr int kTicksToSettle = 12;
 const std::string kMissingLine = "no recordings found";
 
-std::string slurp(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 bool heardSomething(const fs::path& rawSound) {
-    const std::string bytes = slurp(rawSound);
+    const std::string bytes = readText(rawSound);
     return bytes.find_first_not_of('\0') != std::string::npos;
 }
 
@@ -146,7 +141,7 @@ TEST_F(InstalledAppTest, InstallsInTheGnuLayoutAndNamesNoBuildFolder) {
     EXPECT_FALSE(fs::exists(prefix_ / "bin" / kBuildTreeRecordingsFile));
 
     // The menu starts the installed program by its full path, whatever PATH holds.
-    const std::string entry = slurp(prefix_ / "share/applications" / (id + ".desktop"));
+    const std::string entry = readText(prefix_ / "share/applications" / (id + ".desktop"));
     EXPECT_NE(entry.find("\nExec=" + program().string() + "\n"), std::string::npos) << entry;
     if (const auto validate = findProgram("desktop-file-validate")) {
         EXPECT_EQ(runProgram(validate->string(), {(prefix_ / "share/applications" / (id + ".desktop")).string()}, {},
@@ -161,7 +156,7 @@ TEST_F(InstalledAppTest, InstallsInTheGnuLayoutAndNamesNoBuildFolder) {
     ASSERT_EQ(runProgram(objcopy->string(), {"--strip-debug", program().string(), stripped.string()}, {},
                          std::chrono::minutes(1)),
               0);
-    EXPECT_EQ(slurp(stripped).find(QV_BUILD_DIR), std::string::npos) << "the installed program names the build folder";
+    EXPECT_EQ(readText(stripped).find(QV_BUILD_DIR), std::string::npos) << "the installed program names the build folder";
 }
 
 TEST_F(InstalledAppTest, WithoutADisplayStopsAtOnceSayingWhatIsMissing) {
@@ -181,7 +176,7 @@ TEST_F(InstalledAppTest, WithoutADisplayStopsAtOnceSayingWhatIsMissing) {
         const fs::path output = folder / "output.log";
         ChildProcess app(program().string(), {}, env, output);
         EXPECT_EQ(app.waitFor(kPatience), 1);
-        const std::string said = slurp(output);
+        const std::string said = readText(output);
         EXPECT_NE(said.find("no display"), std::string::npos) << said;
         EXPECT_NE(said.find(c.names), std::string::npos) << said;
     }

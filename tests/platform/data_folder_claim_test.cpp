@@ -22,11 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 TEST(DataFolderClaimTest, TheFolderIsMadeWithItsParentsAndOwnedThroughALockFileNamingTheOwner) {
     TempFolder temp;
     const fs::path folder = temp.path() / "deep" / "share" / "quorvelle";
