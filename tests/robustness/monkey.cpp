@@ -1,6 +1,7 @@
 #include "tests/robustness/monkey.h"
 
 #include "engine/number_text.h"
+#include "engine/runtime.h"
 #include "shell/life_cycle_guard.h"
 #include "shell/main_menu_family.h"
 #include "shell/player_info.h"
@@ -74,9 +75,6 @@ bool notSmaller(const std::string& before, const std::string& after) {
     }
     return *numtext::read(after) >= *numtext::read(before);
 }
-
-constexpr int kStageWidth = 800;
-constexpr int kStageHeight = 480;
 
 // The buttons that lead out of a screen, nearest the main menu first.
 std::vector<std::string> waysOut() {
