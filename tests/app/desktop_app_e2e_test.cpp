@@ -131,12 +131,20 @@ TEST_F(DesktopAppTest, MenuBannerScoreBoardLetterboxAndCloseInARealWindow) {
         keep(shot, "score-board");
         ASSERT_TRUE(ok) << "no score board; likeness " << likeness(shot, board, {});
         EXPECT_TRUE(shot.anyNot(shot.at(0, 0), 10));  // not one flat colour
-        // Each row draws only the star slots its stars can fill: past them the row is bare.
+        // Each row draws only the star slots its stars can fill: its last slot is drawn, and past it the
+        // row is bare. The counts are written out here, not worked out by the board's own rule.
+        const std::map<std::string, int> slotsOf = {
+            {"StarSounds", 4},  {"StarSpelling", 4},   {"StarLowerCase", 2}, {"StarUpperCase", 2},
+            {"StarNumbers", 2}, {"StarPopBalloon", 3}, {"StarAnimals", 3},   {"StarGaming", 2},
+        };
         for (const shell::ScoreStar& s : shell::kScoreStars) {
-            const int slots = shell::starSlots(s);
+            const int slots = slotsOf.at(std::string(s.star));
+            const double top = art::scoreRowY(s.row) + 12;
+            const Rect last{art::scoreStarX(s.slot) + (slots - 1) * 32.0, top, 30, 30};
+            EXPECT_LT(shot.share(last, {255, 255, 255, 255}, 4), 0.9) << s.star << " lacks its slot " << slots;
             if (slots == 4) continue;
             const double from = art::scoreStarX(s.slot) + slots * 32.0;
-            const Rect past{from, art::scoreRowY(s.row) + 12, std::min(56.0, art::kScoreRowRight - 4 - from), 30};
+            const Rect past{from, top, std::min(56.0, art::kScoreRowRight - 4 - from), 30};
             EXPECT_GT(shot.share(past, {255, 255, 255, 255}, 4), 0.99) << s.star << " draws a slot it cannot fill";
         }
     }

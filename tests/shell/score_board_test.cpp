@@ -50,6 +50,12 @@ TEST(ScoreBoard, OnAFirstStartShowsTheInitialCountsAndNoStar) {
     EXPECT_EQ(b.child("StarSounds").frame(), 1);
 }
 
+// The star slots each row shows, written out rather than worked out by the board's own rule.
+const std::map<std::string, int> kSlots = {
+    {"StarSounds", 4},  {"StarSpelling", 4},   {"StarLowerCase", 2}, {"StarUpperCase", 2},
+    {"StarNumbers", 2}, {"StarPopBalloon", 3}, {"StarAnimals", 3},   {"StarGaming", 2},
+};
+
 // With every threshold of a row reached, its stars are all gold: it draws no slot it cannot fill.
 TEST(ScoreBoard, ARowWithEveryThresholdReachedShowsNoEmptySlot) {
     ShellApp app;
@@ -65,7 +71,7 @@ TEST(ScoreBoard, ARowWithEveryThresholdReachedShowsNoEmptySlot) {
             return p.fill && p.fill->r == art::kSun.r && p.fill->g == art::kSun.g && p.fill->b == art::kSun.b;
         }));
         EXPECT_EQ(gold, static_cast<int>(drawn->size())) << s.star << " shows an empty slot";
-        EXPECT_EQ(gold, shell::starSlots(s)) << s.star;
+        EXPECT_EQ(gold, kSlots.at(std::string(s.star))) << s.star;
     }
 }
 
