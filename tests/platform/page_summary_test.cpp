@@ -20,6 +20,9 @@ TEST(PageSummaryTest, Titles) {
         {"<title>&bogus; &# &#x; & alone</title>", "&bogus; &# &#x; & alone"},
         {"<title>&#0;&#xD800;&#x110000;&#99999999999;</title>", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
         {"<title>&#65&#x42;C &#150; &#x93;quoted&#148;</title>", "ABC \xE2\x80\x93 \xE2\x80\x9Cquoted\xE2\x80\x9D"},
+        // Both ends of 128 to 159 read as the code page's characters; 127 and 160 just outside it, and
+        // 129 that the code page leaves out, stay as they are and clean to blanks.
+        {"<title>&#128;-&#159; a&#127;b&#160;c&#129;d</title>", "\xE2\x82\xAC-\xC5\xB8 a b c d"},
         {"<title>Caf&eacute; &ndash; &hellip; &copy 2024 &euro;&trade;</title>",
          "Caf\xC3\xA9 \xE2\x80\x93 \xE2\x80\xA6 \xC2\xA9 2024 \xE2\x82\xAC\xE2\x84\xA2"},
         {"<title>&notit; &notin; &ampx &AMP; &Omega;&omega; &lsquo;&rsquo;&ldquo;&rdquo;&bull;</title>",
