@@ -128,6 +128,32 @@ TEST_F(Pop, ThePoppedBalloonTakesANewStartPlaceAfter21FramesAndIsWholeAgainAfter
     EXPECT_EQ(app.score(), "2");
 }
 
+// A balloon back whole wears the colour of its new start place: the six colours in turn over the
+// start place's frames, (frame - 1) mod 6 + 1, and it keeps that colour while it rises.
+TEST_F(Pop, ABalloonBackWholeWearsTheColourOfItsNewStartPlace) {
+    app.clearSkyExcept({1});
+    struct Case {
+        int place;
+        int colour;
+    };
+    // Each colour differs from the one before, so a colour kept from the last visit shows.
+    const Case cases[] = {{2, 2}, {7, 1}, {6, 6}, {1, 1}, {12, 6}, {25, 1}, {11, 5}};
+    for (const Case& c : cases) {
+        hit(1);
+        ASSERT_TRUE(app.popping(1)) << "start place " << c.place;
+        app.move(kSkySpot.x + 200, kSkySpot.y);  // away, so no pass sends it back to its pop frame
+        app.queueRandom(pickFor(c.place, 25));    // the new start place, drawn at the pop clip's frame 22
+        app.queueRandom(pickFor(1, 11));          // and a drift that moves nothing
+        app.tick(29);                             // H + 29: whole again
+        ASSERT_EQ(app.balloon(1).frame(), 1) << "start place " << c.place;
+        ASSERT_EQ(app.startPlace(1).frame(), c.place);
+        EXPECT_EQ(app.hitBox(1).frame(), c.colour) << "start place " << c.place;
+        app.tick(4);
+        EXPECT_EQ(app.hitBox(1).frame(), c.colour) << "start place " << c.place << ", four frames on";
+        EXPECT_FALSE(app.hitBox(1).playing());
+    }
+}
+
 TEST_F(Pop, ABalloonPoppedAgainAfterItsNewStartPlaceStillStartsMovingAgain) {
     app.clearSkyExcept({1});
     hit(1);
