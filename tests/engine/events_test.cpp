@@ -111,6 +111,35 @@ TEST(Buttons, StagePointerEventsComeBeforeTheClick) {
     EXPECT_EQ(f.taps, (std::vector<std::string>{"down", "up", "under"}));
 }
 
+// A stage pointer-down listener hides a clip as the press comes in. The button clicks only if it and
+// its holder are still shown when the pointer is let go, whether the tap comes as a press and release
+// on the stage or straight to the button.
+TEST(Buttons, AButtonHiddenByAPointerDownListenerTakesNoClick) {
+    struct Case {
+        const char* hides;
+        std::vector<std::string> taps;
+    };
+    const Case cases[] = {
+        {"holder/over", {"down"}},
+        {"holder", {"down"}},
+        {"holder/under", {"down", "over"}},  // another button hidden: the tap stands
+    };
+    for (const Case& c : cases) {
+        for (const bool straight : {false, true}) {
+            Buttons f;
+            f.root().listen(Listen::PointerDown, "hide", [&](Clip& root) {
+                f.taps.push_back("down");
+                root.at(c.hides).setVisible(false);
+            });
+            if (straight)
+                f.rt->tapButton(f.root().at("holder/over"));
+            else
+                f.tap(120, 50);  // on "over" only
+            EXPECT_EQ(f.taps, c.taps) << c.hides << " hidden, " << (straight ? "tapped straight" : "pressed and released");
+        }
+    }
+}
+
 TEST(Drag, OriginFollowsThePointerInTheParentsCoordinatesAndOneDragAtATime) {
     Buttons f;
     f.root().child("holder").setPosition(100, 20);
