@@ -3,7 +3,7 @@
 #include "animals/animal_table.h"
 #include "animals/layout.h"
 #include "animals/screen_buttons.h"
-#include "assets/drawings/animals_screens.h"
+#include "animals/drawings/screens.h"
 #include "platform/services.h"
 #include "shell/player_info.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Where the activity's buttons stand on the 800 x 480 stage.
 
-#include "assets/drawings/animals_screens.h"
+#include "animals/drawings/screens.h"
 #include "engine/drawing.h"
 
 namespace qv::animals {

@@ -2,7 +2,7 @@
 
 #include "animals/activity.h"
 #include "animals/animal_table.h"
-#include "assets/drawings/animals_screens.h"
+#include "animals/drawings/screens.h"
 #include "engine/clip.h"
 #include "platform/services.h"
 #include "shell/screen_button.h"

@@ -1,6 +1,6 @@
 #include "balloons/balloon.h"
 
-#include "assets/drawings/balloons_balloon.h"
+#include "balloons/drawings/balloon.h"
 #include "balloons/crosshair.h"
 #include "balloons/names.h"
 #include "balloons/paths.h"

@@ -1,6 +1,6 @@
 #include "balloons/crosshair.h"
 
-#include "assets/drawings/balloons_screen.h"
+#include "balloons/drawings/screen.h"
 #include "balloons/names.h"
 #include "engine/clip.h"
 

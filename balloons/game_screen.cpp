@@ -1,6 +1,6 @@
 #include "balloons/game_screen.h"
 
-#include "assets/drawings/balloons_screen.h"
+#include "balloons/drawings/screen.h"
 #include "balloons/hit_tester.h"
 #include "balloons/layout.h"
 #include "balloons/names.h"

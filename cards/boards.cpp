@@ -1,6 +1,6 @@
 #include "cards/boards.h"
 
-#include "assets/drawings/cards_screens.h"
+#include "cards/drawings/screens.h"
 #include "cards/card_table.h"
 #include "cards/counters.h"
 #include "cards/feedback.h"

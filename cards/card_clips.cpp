@@ -1,6 +1,6 @@
 #include "cards/card_clips.h"
 
-#include "assets/drawings/cards_cards.h"
+#include "cards/drawings/cards.h"
 #include "cards/card_table.h"
 #include "cards/counters.h"
 #include "cards/feedback.h"

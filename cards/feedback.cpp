@@ -1,7 +1,7 @@
 #include "cards/feedback.h"
 
-#include "assets/drawings/cards_cards.h"
-#include "assets/drawings/cards_screens.h"
+#include "cards/drawings/cards.h"
+#include "cards/drawings/screens.h"
 #include "cards/frames.h"
 #include "cards/sound_requests.h"
 #include "shell/random_pick.h"

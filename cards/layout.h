@@ -2,7 +2,7 @@
 // Where the card game's clips stand on the 800 x 480 stage (the chooser and its boards stand at the
 // stage's origin, so board coordinates are stage coordinates).
 
-#include "assets/drawings/cards_cards.h"
+#include "cards/drawings/cards.h"
 #include "engine/drawing.h"
 
 namespace qv::cards {

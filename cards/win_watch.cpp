@@ -1,6 +1,6 @@
 #include "cards/win_watch.h"
 
-#include "assets/drawings/cards_screens.h"
+#include "cards/drawings/screens.h"
 #include "cards/card_table.h"
 #include "cards/frames.h"
 #include "cards/sound_requests.h"

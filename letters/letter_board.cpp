@@ -1,6 +1,6 @@
 #include "letters/letter_board.h"
 
-#include "assets/drawings/letters_screens.h"
+#include "letters/drawings/screens.h"
 #include "engine/clip.h"
 #include "letters/frames.h"
 #include "letters/layout.h"

@@ -1,6 +1,6 @@
 #include "letters/screen_buttons.h"
 
-#include "assets/drawings/letters_screens.h"
+#include "letters/drawings/screens.h"
 #include "engine/clip.h"
 #include "letters/frames.h"
 #include "letters/sound_requests.h"

@@ -1,6 +1,6 @@
 #include "shell/advert_area.h"
 
-#include "assets/drawings/shell_advert.h"
+#include "shell/drawings/advert.h"
 #include "platform/services.h"
 #include "engine/per_clip_state.h"
 

@@ -1,6 +1,6 @@
 #include "shell/main_menu_button.h"
 
-#include "assets/drawings/shell_screens.h"
+#include "shell/drawings/screens.h"
 #include "shell/main_menu_family.h"
 #include "shell/player_info.h"
 #include "shell/screen_button.h"

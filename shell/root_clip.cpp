@@ -1,6 +1,6 @@
 #include "shell/root_clip.h"
 
-#include "assets/drawings/shell_screens.h"
+#include "shell/drawings/screens.h"
 #include "platform/services.h"
 #include "shell/advert_area.h"
 #include "shell/life_cycle_guard.h"

@@ -2,7 +2,7 @@
 // The root clip: the opening (frames 1 to 37) with the load at its end, the main menu on 38, and seven
 // sections of five frames, each playing into its stop frame, which holds the section's clip.
 
-#include "assets/drawings/shell_icons.h"
+#include "shell/drawings/icons.h"
 #include "engine/clip_type.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "shell/score_board.h"
 
-#include "assets/drawings/shell_screens.h"
+#include "shell/drawings/screens.h"
 #include "engine/number_text.h"
 #include "shell/main_menu_family.h"
 #include "shell/player_info.h"

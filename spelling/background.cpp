@@ -1,6 +1,6 @@
 #include "spelling/background.h"
 
-#include "assets/drawings/spelling_backgrounds.h"
+#include "spelling/drawings/backgrounds.h"
 #include "shell/random_pick.h"
 #include "spelling/names.h"
 

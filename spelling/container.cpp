@@ -1,6 +1,6 @@
 #include "spelling/container.h"
 
-#include "assets/drawings/spelling_menu.h"
+#include "spelling/drawings/menu.h"
 #include "engine/clip.h"
 #include "platform/services.h"
 #include "shell/main_menu_family.h"

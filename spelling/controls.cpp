@@ -1,6 +1,6 @@
 #include "spelling/controls.h"
 
-#include "assets/drawings/spelling_controls.h"
+#include "spelling/drawings/controls.h"
 #include "engine/clip.h"
 #include "platform/services.h"
 #include "shell/screen_button.h"

@@ -2,9 +2,9 @@
 // Where the spelling game's clips stand on the 800 x 480 stage. The spelling clip, its level boards
 // and review clips all stand at the stage origin, so these are stage coordinates.
 
-#include "assets/drawings/spelling_controls.h"
-#include "assets/drawings/spelling_menu.h"
-#include "assets/drawings/spelling_review.h"
+#include "spelling/drawings/controls.h"
+#include "spelling/drawings/menu.h"
+#include "spelling/drawings/review.h"
 #include "engine/drawing.h"
 
 namespace qv::spelling {

@@ -1,6 +1,6 @@
 #include "spelling/level_boards.h"
 
-#include "assets/drawings/spelling_controls.h"
+#include "spelling/drawings/controls.h"
 #include "engine/clip.h"
 #include "engine/number_text.h"
 #include "shell/player_info.h"

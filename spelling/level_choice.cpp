@@ -1,6 +1,6 @@
 #include "spelling/level_choice.h"
 
-#include "assets/drawings/spelling_menu.h"
+#include "spelling/drawings/menu.h"
 #include "engine/clip.h"
 #include "engine/number_text.h"
 #include "shell/player_info.h"

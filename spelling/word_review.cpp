@@ -1,6 +1,6 @@
 #include "spelling/word_review.h"
 
-#include "assets/drawings/spelling_review.h"
+#include "spelling/drawings/review.h"
 #include "engine/clip.h"
 #include "engine/number_text.h"
 #include "shell/player_info.h"

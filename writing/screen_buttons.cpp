@@ -1,6 +1,6 @@
 #include "writing/screen_buttons.h"
 
-#include "assets/drawings/writing_screens.h"
+#include "writing/drawings/screens.h"
 #include "engine/clip.h"
 #include "shell/player_info.h"
 #include "shell/screen_button.h"

@@ -2,7 +2,7 @@
 // The handwriting screen's own buttons: one component, each member a screen button holding
 // `selectBtn`, bound on its frame 1 (where it stops) to a handler that first asks for "Click".
 
-#include "assets/drawings/writing_glyphs.h"
+#include "writing/drawings/glyphs.h"
 #include "engine/clip_type.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "writing/stroke_clips.h"
 
-#include "assets/drawings/writing_tracing.h"
+#include "writing/drawings/tracing.h"
 #include "engine/clip.h"
 #include "platform/services.h"
 #include "sound/effects_volume.h"

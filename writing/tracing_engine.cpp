@@ -1,6 +1,6 @@
 #include "writing/tracing_engine.h"
 
-#include "assets/drawings/writing_tracing.h"
+#include "writing/drawings/tracing.h"
 #include "engine/clip.h"
 #include "writing/names.h"
 #include "sound/requests.h"

@@ -3,7 +3,7 @@
 // case or one digit; a capital runs exactly what its small letter runs, its name included, so the
 // kinds are the 26 small letters and the 9 digits.
 
-#include "assets/drawings/writing_glyphs.h"
+#include "writing/drawings/glyphs.h"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "spelling/words/word_clip.h"
 
-#include "assets/drawings/words_cubes.h"
+#include "spelling/words/drawings/cubes.h"
 #include "engine/clip.h"
 #include "spelling/words/cube_table.h"
 #include "spelling/words/word_plan.h"

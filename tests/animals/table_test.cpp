@@ -1,6 +1,6 @@
 // The section table against the activity as defined, and the buttons each frame shows.
 
-#include "assets/drawings/animals_pictures.h"
+#include "animals/drawings/pictures.h"
 #include "tests/animals/animals_app.h"
 
 #include <gmock/gmock.h>

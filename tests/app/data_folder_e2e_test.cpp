@@ -3,7 +3,7 @@
 // that another copy is open, shows the same in a message box and ends, while the first plays on.
 
 #include "app/desktop/font_file.h"
-#include "assets/drawings/shell_advert.h"
+#include "shell/drawings/advert.h"
 #include "platform/desktop/data_folder_claim.h"
 #include "platform/records/sqlite_records.h"
 #include "shell/player_info.h"

@@ -8,8 +8,8 @@
 
 #include "app/desktop/font_file.h"
 #include "app/desktop/renderer.h"
-#include "assets/drawings/shell_advert.h"
-#include "assets/drawings/shell_screens.h"
+#include "shell/drawings/advert.h"
+#include "shell/drawings/screens.h"
 #include "shell/advert_area.h"
 #include "shell/player_info.h"
 #include "shell/score_board.h"

@@ -3,7 +3,7 @@
 // with the whole stage in it.
 
 #include "app/desktop/font_file.h"
-#include "assets/drawings/shell_advert.h"
+#include "shell/drawings/advert.h"
 #include "tests/app/driver/app_under_test.h"
 #include "tests/app/driver/reference_picture.h"
 #include "tests/support/harness.h"

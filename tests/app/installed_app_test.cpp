@@ -9,7 +9,7 @@
 #include "app/desktop/renderer.h"
 #include "app/desktop/font_file.h"
 #include "app/desktop/recordings_folder.h"
-#include "assets/drawings/shell_advert.h"
+#include "shell/drawings/advert.h"
 #include "tests/app/driver/app_under_test.h"
 #include "tests/app/driver/reference_picture.h"
 #include "tests/support/harness.h"

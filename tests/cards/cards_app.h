@@ -2,7 +2,7 @@
 // The whole app brought to the card game on a chosen board, with taps on cards as a finger makes
 // them and readers of the counters.
 
-#include "assets/drawings/cards_cards.h"
+#include "cards/drawings/cards.h"
 #include "cards/boards.h"
 #include "cards/card_table.h"
 #include "cards/frames.h"

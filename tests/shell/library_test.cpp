@@ -2,7 +2,7 @@
 // to real activities, and hit boxes that come from the drawings.
 #include "tests/shell/shell_app.h"
 
-#include "assets/drawings/shell_advert.h"
+#include "shell/drawings/advert.h"
 #include "engine/runtime.h"
 #include "shell/main_menu_button.h"
 #include "shell/player_info.h"

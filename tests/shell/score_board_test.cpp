@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "assets/drawings/shell_art.h"
+#include "assets/drawing_kit/shapes.h"
 #include "engine/number_text.h"
 #include "shell/score_board.h"
 

@@ -1,7 +1,7 @@
 #include "tests/support/stand_ins.h"
 
-#include "assets/drawings/shell_art.h"
-#include "assets/drawings/shell_screens.h"
+#include "assets/drawing_kit/shapes.h"
+#include "shell/drawings/screens.h"
 #include "shell/main_menu_family.h"
 #include "shell/random_pick.h"
 

@@ -4,7 +4,7 @@
 // main-menu button. The balloon stand-in has the game's two closing frames; the card stand-in is the
 // six-frame board chooser with a face-up pair on each board.
 
-#include "assets/drawings/shell_icons.h"
+#include "shell/drawings/icons.h"
 #include "engine/clip_type.h"
 
 #include <array>

@@ -3,7 +3,7 @@
 // and a mark "1" never read as one), of the other marks (no "21" for two strokes that start
 // together) and of the paper's rim.
 
-#include "assets/drawings/writing_tracing.h"
+#include "writing/drawings/tracing.h"
 
 #include <gtest/gtest.h>
 

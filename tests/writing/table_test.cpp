@@ -2,9 +2,9 @@
 // against what tracing needs of them: arrows in reach of the pen one at a time, on the sheet, clear of
 // the buttons.
 
-#include "assets/drawings/writing_glyphs.h"
-#include "assets/drawings/writing_screens.h"
-#include "assets/drawings/writing_tracing.h"
+#include "writing/drawings/glyphs.h"
+#include "writing/drawings/screens.h"
+#include "writing/drawings/tracing.h"
 #include "engine/clip_type.h"
 #include "writing/layout.h"
 #include "writing/tracing_table.h"

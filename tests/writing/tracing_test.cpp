@@ -3,7 +3,7 @@
 
 #include "tests/writing/writing_app.h"
 
-#include "assets/drawings/writing_tracing.h"
+#include "writing/drawings/tracing.h"
 
 #include <gmock/gmock.h>
 

@@ -3,7 +3,7 @@
 // sheet the glyphs are traced on, the done pages, and the faces of its buttons, each button face in
 // its own box from (0, 0).
 
-#include "assets/drawings/writing_glyphs.h"
+#include "writing/drawings/glyphs.h"
 #include "engine/drawing.h"
 
 namespace qv::assets {

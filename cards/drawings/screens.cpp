@@ -1,6 +1,6 @@
-#include "assets/drawings/cards_screens.h"
+#include "cards/drawings/screens.h"
 
-#include "assets/drawings/shell_art.h"
+#include "assets/drawing_kit/shapes.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,6 +1,6 @@
-#include "assets/drawings/letters_pictures.h"
+#include "letters/drawings/pictures.h"
 
-#include "assets/drawings/shell_art.h"
+#include "assets/drawing_kit/shapes.h"
 
 #include <cmath>
 #include <numbers>

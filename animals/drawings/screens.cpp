@@ -1,6 +1,6 @@
-#include "assets/drawings/animals_screens.h"
+#include "animals/drawings/screens.h"
 
-#include "assets/drawings/animals_pictures.h"
+#include "animals/drawings/pictures.h"
 
 #include <cmath>
 #include <numbers>

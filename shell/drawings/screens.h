@@ -3,7 +3,7 @@
 // with its title and buttons, and the score board and its stars. Layout numbers shared with the clip
 // definitions live here too.
 
-#include "assets/drawings/shell_icons.h"
+#include "shell/drawings/icons.h"
 #include "engine/drawing.h"
 
 namespace qv::art {

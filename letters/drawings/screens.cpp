@@ -1,7 +1,7 @@
-#include "assets/drawings/letters_screens.h"
+#include "letters/drawings/screens.h"
 
-#include "assets/drawings/letters_pictures.h"
-#include "assets/drawings/shell_art.h"
+#include "letters/drawings/pictures.h"
+#include "assets/drawing_kit/shapes.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "assets/drawings/shell_art.h"
+#include "assets/drawing_kit/shapes.h"
 
 #include <algorithm>
 #include <cmath>

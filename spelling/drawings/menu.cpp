@@ -1,6 +1,6 @@
-#include "assets/drawings/spelling_menu.h"
+#include "spelling/drawings/menu.h"
 
-#include "assets/drawings/shell_art.h"
+#include "assets/drawing_kit/shapes.h"
 
 #include <string>
 

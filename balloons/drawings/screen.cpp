@@ -1,6 +1,6 @@
-#include "assets/drawings/balloons_screen.h"
+#include "balloons/drawings/screen.h"
 
-#include "assets/drawings/shell_art.h"
+#include "assets/drawing_kit/shapes.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,6 +1,6 @@
-#include "assets/drawings/animals_pictures.h"
+#include "animals/drawings/pictures.h"
 
-#include "assets/drawings/shell_art.h"
+#include "assets/drawing_kit/shapes.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "assets/drawings/words_cubes.h"
+#include "spelling/words/drawings/cubes.h"
 
-#include "assets/drawings/shell_art.h"
+#include "assets/drawing_kit/shapes.h"
 
 #include <string>
 

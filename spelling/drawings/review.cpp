@@ -1,6 +1,6 @@
-#include "assets/drawings/spelling_review.h"
+#include "spelling/drawings/review.h"
 
-#include "assets/drawings/shell_art.h"
+#include "assets/drawing_kit/shapes.h"
 
 #include <algorithm>
 #include <string>

@@ -1,6 +1,6 @@
-#include "assets/drawings/shell_icons.h"
+#include "shell/drawings/icons.h"
 
-#include "assets/drawings/shell_art.h"
+#include "assets/drawing_kit/shapes.h"
 
 #include <cmath>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "assets/drawings/balloons_balloon.h"
+#include "balloons/drawings/balloon.h"
 
-#include "assets/drawings/shell_art.h"
+#include "assets/drawing_kit/shapes.h"
 
 #include <array>
 #include <cmath>

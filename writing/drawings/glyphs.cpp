@@ -1,4 +1,4 @@
-#include "assets/drawings/writing_glyphs.h"
+#include "writing/drawings/glyphs.h"
 
 #include <algorithm>
 #include <cmath>

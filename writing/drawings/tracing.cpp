@@ -1,6 +1,6 @@
-#include "assets/drawings/writing_tracing.h"
+#include "writing/drawings/tracing.h"
 
-#include "assets/drawings/shell_art.h"
+#include "assets/drawing_kit/shapes.h"
 
 #include <algorithm>
 #include <cmath>

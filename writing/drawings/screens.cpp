@@ -1,7 +1,7 @@
-#include "assets/drawings/writing_screens.h"
+#include "writing/drawings/screens.h"
 
-#include "assets/drawings/shell_art.h"
-#include "assets/drawings/writing_tracing.h"
+#include "assets/drawing_kit/shapes.h"
+#include "writing/drawings/tracing.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "assets/drawings/cards_cards.h"
+#include "cards/drawings/cards.h"
 
-#include "assets/drawings/shell_art.h"
+#include "assets/drawing_kit/shapes.h"
 
 #include <string>
 

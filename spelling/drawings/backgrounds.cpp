@@ -1,6 +1,6 @@
-#include "assets/drawings/spelling_backgrounds.h"
+#include "spelling/drawings/backgrounds.h"
 
-#include "assets/drawings/shell_art.h"
+#include "assets/drawing_kit/shapes.h"
 
 #include <array>
 

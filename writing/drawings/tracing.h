@@ -3,7 +3,7 @@
 // as far as the child has come, the arrows to reach one after the other, and the pencil. The arrows'
 // and the pencil tip's hit boxes are these drawings' own boxes.
 
-#include "assets/drawings/writing_glyphs.h"
+#include "writing/drawings/glyphs.h"
 #include "engine/drawing.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
-#include "assets/drawings/shell_screens.h"
+#include "shell/drawings/screens.h"
 
-#include "assets/drawings/shell_art.h"
+#include "assets/drawing_kit/shapes.h"
 
 #include <algorithm>
 #include <array>

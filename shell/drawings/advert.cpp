@@ -1,6 +1,6 @@
-#include "assets/drawings/shell_advert.h"
+#include "shell/drawings/advert.h"
 
-#include "assets/drawings/shell_art.h"
+#include "assets/drawing_kit/shapes.h"
 
 #include <algorithm>
 

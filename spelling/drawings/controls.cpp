@@ -1,6 +1,6 @@
-#include "assets/drawings/spelling_controls.h"
+#include "spelling/drawings/controls.h"
 
-#include "assets/drawings/shell_art.h"
+#include "assets/drawing_kit/shapes.h"
 
 #include <algorithm>
 #include <cmath>
