@@ -68,15 +68,15 @@ Clip& activityOf(const Clip& anyClip) { return anyClip.root().child(kActivityIns
 
 void defineActivity(Library& library) {
     ClipType& t = library.define(std::string(kActivityType), kActivityFrames);
-    t.drawingSpan(1, kPage1Frame - 1, assets::animalsIntro())
-        .drawing(kPage1Frame, assets::animalsPage(1))
-        .drawing(kPage2Frame, assets::animalsPage(2))
-        .drawing(kLastFrame, assets::animalsPage(0));
+    t.drawingSpan(1, kPage1Frame - 1, art::animalsIntro())
+        .drawing(kPage1Frame, art::animalsPage(1))
+        .drawing(kPage2Frame, art::animalsPage(2))
+        .drawing(kLastFrame, art::animalsPage(0));
     t.action(1, countVisit).action(kPage1Frame, showPage).action(kPage2Frame, showPage);
     for (int k = 0; k < static_cast<int>(kSections.size()); ++k) {
         const AnimalSection& s = kSections[k];
         if (!s.label.empty()) t.label(callFrame(k), std::string(s.label));
-        t.drawingSpan(callFrame(k), thirdFrame(k), assets::animalsSection(s.animal))
+        t.drawingSpan(callFrame(k), thirdFrame(k), art::animalsSection(s.animal))
             .action(callFrame(k), askForCall(std::string(s.soundLabel)))
             .action(thirdFrame(k), [](Clip& activity) { activity.stop(); });
     }

@@ -21,11 +21,11 @@ Handler openSection(std::string label) {
 void defineMember(Library& library, const AnimalSection& s) {
     shell::defineScreenButton(library, {.className = s.buttonClass,
                                         .faceType = kAnimalTapType,
-                                        .face = assets::animalCardRim(),
+                                        .face = art::animalCardRim(),
                                         .inner = kAnimalTapClip,
                                         .handler = s.handler,
                                         .onTap = openSection(std::string(s.label))})
-        .drawingAll(assets::animalCard(s.animal));
+        .drawingAll(art::animalCard(s.animal));
 }
 
 } // namespace

@@ -26,13 +26,13 @@ std::string_view faceType(Icon icon) {
 
 Drawing faceDrawing(Icon icon) {
     switch (icon) {
-    case Icon::ForwardArrow: return assets::animalsForwardArrow();
-    case Icon::BackArrow: return assets::animalsBackArrow();
-    case Icon::Page1: return assets::animalsPageButton(1);
-    case Icon::Page2: return assets::animalsPageButton(2);
+    case Icon::ForwardArrow: return art::animalsForwardArrow();
+    case Icon::BackArrow: return art::animalsBackArrow();
+    case Icon::Page1: return art::animalsPageButton(1);
+    case Icon::Page2: return art::animalsPageButton(2);
     case Icon::Speaker: break;
     }
-    return assets::animalsReplayButton();
+    return art::animalsReplayButton();
 }
 
 Handler onTap(Tap tap) {

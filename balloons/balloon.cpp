@@ -16,16 +16,16 @@ namespace {
 
 // The hit box is the balloon's body; its frame is its colour, held still by the balloon.
 void defineHitBox(Library& library) {
-    ClipType& box = library.define(kHitBoxType, assets::kBalloonColours);
-    for (int f = 1; f <= assets::kBalloonColours; ++f) box.drawing(f, assets::balloonBody(f));
+    ClipType& box = library.define(kHitBoxType, art::kBalloonColours);
+    for (int f = 1; f <= art::kBalloonColours; ++f) box.drawing(f, art::balloonBody(f));
 }
 
 // A balloon back whole takes its colour from its start place, so it comes back looking new.
-int colourAfter(const Clip& startPlace) { return (startPlace.frame() - 1) % assets::kBalloonColours + 1; }
+int colourAfter(const Clip& startPlace) { return (startPlace.frame() - 1) % art::kBalloonColours + 1; }
 
 void definePop(Library& library) {
     ClipType& pop = library.define(kPopType, kPopLastFrame);
-    for (int f = 1; f <= kPopLastFrame; ++f) pop.drawing(f, assets::balloonPop(f));
+    for (int f = 1; f <= kPopLastFrame; ++f) pop.drawing(f, art::balloonPop(f));
     pop.action(1,
                [](Clip& c) {
                    Clip& root = c.root();
@@ -55,8 +55,8 @@ void defineBalloon(Library& library) {
     defineHitBox(library);
     definePop(library);
     library.define(kBalloonType, kBalloonFrames)
-        .drawingSpan(1, kWholeRestFrame, assets::balloonString())
-        .drawingSpan(kPopFrame, kBalloonFrames, assets::balloonShreds())
+        .drawingSpan(1, kWholeRestFrame, art::balloonString())
+        .drawingSpan(kPopFrame, kBalloonFrames, art::balloonShreds())
         .place({.type = kHitBoxType, .name = std::string(kHitBoxInstance), .first = 1, .last = kBalloonFrames})
         .place({.type = kStartPlaceType, .name = std::string(kStartPlaceInstance), .first = 1, .last = kBalloonFrames})
         .place({.type = kMotionType, .name = std::string(kMotionInstance), .first = 1, .last = kBalloonFrames})

@@ -17,11 +17,11 @@ Action hitAreaTo(double y) {
 } // namespace
 
 void defineCrosshair(Library& library) {
-    library.define(kHitAreaType, 1).drawingAll(assets::hitArea());
-    ClipType& cursor = library.define(kCursorType, assets::kCrosshairFrames);
-    for (int f = 1; f <= assets::kCrosshairFrames; ++f) cursor.drawing(f, assets::crosshair(f));
+    library.define(kHitAreaType, 1).drawingAll(art::hitArea());
+    ClipType& cursor = library.define(kCursorType, art::kCrosshairFrames);
+    for (int f = 1; f <= art::kCrosshairFrames; ++f) cursor.drawing(f, art::crosshair(f));
     cursor.place({.type = kHitAreaType, .name = std::string(kHitAreaInstance), .first = 1,
-                  .last = assets::kCrosshairFrames})
+                  .last = art::kCrosshairFrames})
         .action(1,
                 [park = hitAreaTo(kParked)](Clip& c) {
                     park(c);
@@ -29,7 +29,7 @@ void defineCrosshair(Library& library) {
                 })
         .action(kShotFrame, hitAreaTo(kHitAreaInPlace))
         .action(kShotFrame + 2, hitAreaTo(kParked))
-        .action(assets::kCrosshairFrames, [](Clip& c) { c.gotoAndStop(1); });
+        .action(art::kCrosshairFrames, [](Clip& c) { c.gotoAndStop(1); });
 }
 
 } // namespace qv::balloons

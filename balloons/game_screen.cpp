@@ -16,9 +16,9 @@ namespace qv::balloons {
 namespace {
 
 void defineScoreHolder(Library& library) {
-    library.define(kScoreCounterType, 1).textField(assets::balloonScoreText(), "0");
+    library.define(kScoreCounterType, 1).textField(art::balloonScoreText(), "0");
     library.define(kScoreHolderType, kScoreHolderFrames)
-        .drawingAll(assets::balloonScorePanel())
+        .drawingAll(art::balloonScorePanel())
         .place({.type = kScoreCounterType, .name = std::string(kScoreCounterInstance), .first = 1,
                 .last = kScoreHolderFrames})
         // Every visit counts from nothing; the score is never saved.
@@ -48,7 +48,7 @@ void defineGameScreen(Library& library) {
     shell::defineLifeCycleGuard(library,
                                 {.className = kGuardType, .number = kGuardNumber, .hostAction = shell::closeBalloonGame});
 
-    ClipType& game = library.define(kGameType, kGameFrames).drawingAll(assets::balloonSky());
+    ClipType& game = library.define(kGameType, kGameFrames).drawingAll(art::balloonSky());
     for (int n = 1; n <= kSlots; ++n) place(game, kSlotType, slotName(n), slotPosition(n));
     place(game, kScoreHolderType, kScoreHolderInstance, kScoreHolderAt);
     place(game, kMenuButtonType, kMenuButtonInstance, kMenuButtonAt);

@@ -51,7 +51,7 @@ void defineBoards(Library& library) {
 
 void defineChooser(Library& library) {
     ClipType& chooser = shell::definePickClip(library, kChooserType, kChooserFrames);
-    chooser.drawingAll(assets::cardTable());
+    chooser.drawingAll(art::cardTable());
     for (int k = 1; k <= kChooserFrames; ++k) {
         chooser.place({.type = std::string(kBoards[static_cast<std::size_t>(k - 1)].type),
                        .name = std::string(kBoardInstance), .first = k, .last = k});

@@ -21,24 +21,24 @@ void defineCheer(Library& library) {
     ClipType& cheer = shell::definePickClip(library, kCheerType, kCheerFrames, [](Clip& c, int frame) {
         askCardSound(c, kCheers[static_cast<std::size_t>(frame - 1)]);
     });
-    for (int f = 1; f <= kCheerFrames; ++f) cheer.drawing(f, assets::cheerFrame(f));
+    for (int f = 1; f <= kCheerFrames; ++f) cheer.drawing(f, art::cheerFrame(f));
 }
 
 void defineCardClick(Library& library) {
     ClipType& click = library.define(kCardClickType, kCardClickFrames);
-    for (int f = 1; f <= kCardClickFrames; ++f) click.drawing(f, assets::cardPop(f));
+    for (int f = 1; f <= kCardClickFrames; ++f) click.drawing(f, art::cardPop(f));
     click.action(kCardClickAsks, [](Clip& c) { askCardSound(c, "soundSFX_Click"); })
         .action(kCardClickFrames, [](Clip& c) { c.stop(); });
 }
 
 void defineFeedbackClip(Library& library) {
-    const Rect box = assets::kOpeningTextBox;
+    const Rect box = art::kOpeningTextBox;
     library.define(kOpeningTextType, 1)
         .textField({.box = {0, 0, box.w, box.h}, .fontSize = 22, .color = {60, 40, 30, 255}, .align = Align::Center},
                    kOpeningWords);
 
     ClipType& t = library.define(kFeedbackType, kFeedbackFrames);
-    for (int f = 1; f <= kFeedbackFrames; ++f) t.drawing(f, assets::feedbackFrame(f));
+    for (int f = 1; f <= kFeedbackFrames; ++f) t.drawing(f, art::feedbackFrame(f));
     t.place({.type = kOpeningTextType, .name = std::string(kOpeningText), .first = 1, .last = kFeedbackFrames,
              .x = box.x, .y = box.y})
         // Only on the run's first frame: every found pair brings a cheer clip of its own.

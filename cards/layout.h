@@ -11,8 +11,8 @@ namespace qv::cards {
 inline constexpr int kPlacesPerRow = 4;
 inline constexpr double kGridLeft = 204;
 inline constexpr double kGridTop = 26;
-inline constexpr double kColumnPitch = assets::kCardWidth + 18;
-inline constexpr double kRowPitch = assets::kCardHeight + 20;
+inline constexpr double kColumnPitch = art::kCardWidth + 18;
+inline constexpr double kRowPitch = art::kCardHeight + 20;
 
 constexpr Point placePosition(int place) {
     return {kGridLeft + (place % kPlacesPerRow) * kColumnPitch, kGridTop + (place / kPlacesPerRow) * kRowPitch};

@@ -39,7 +39,7 @@ void playAgain(Clip& button) {
 
 void defineWatcher(Library& library) {
     ClipType& t = library.define(kWatcherType, kWatcherFrames);
-    t.drawingSpan(kWatcherWon, kWatcherRests, assets::winScreen());
+    t.drawingSpan(kWatcherWon, kWatcherRests, art::winScreen());
     t.action(1, watch)
         .action(kWatcherWon,
                 [](Clip& c) {
@@ -68,7 +68,7 @@ void defineWatcher(Library& library) {
 }
 
 void definePlayAgain(Library& library) {
-    library.define(kPlayAgainFaceType, 1).drawingAll(assets::playAgainButton());
+    library.define(kPlayAgainFaceType, 1).drawingAll(art::playAgainButton());
     library.define(kPlayAgainType, kPlayAgainFrames)
         .place({.type = kPlayAgainFaceType, .name = "selectBtn", .first = 1, .last = kPlayAgainFrames})
         .action(kPlayAgainRest, [](Clip& c) { c.stop(); })

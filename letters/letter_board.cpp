@@ -61,15 +61,15 @@ void startPage(Clip& board) {
 void defineButtons(Library& library) {
     for (int i = 0; i < static_cast<int>(kLetters.size()); ++i)
         library.define(letterButtonType(kLetters[i].letter), 1)
-            .drawingAll(assets::letterButton(kLetters[i].letter, i));
+            .drawingAll(art::letterButton(kLetters[i].letter, i));
     for (int i = 0; i < static_cast<int>(kPairs.size()); ++i)
-        library.define(pairButtonType(kPairs[i]), 1).drawingAll(assets::letterPairButton(kPairs[i], i));
+        library.define(pairButtonType(kPairs[i]), 1).drawingAll(art::letterPairButton(kPairs[i], i));
 }
 
 void defineFrames(ClipType& board) {
-    for (int f = kGridFirst; f <= kGridStop; ++f) board.drawing(f, assets::letterGridScreen(f));
-    board.drawingSpan(kPairsFirst, kPairsStop, assets::letterPairScreen());
-    board.drawingSpan(sectionFirst(0), kBoardFrames, assets::letterSectionScreen());
+    for (int f = kGridFirst; f <= kGridStop; ++f) board.drawing(f, art::letterGridScreen(f));
+    board.drawingSpan(kPairsFirst, kPairsStop, art::letterPairScreen());
+    board.drawingSpan(sectionFirst(0), kBoardFrames, art::letterSectionScreen());
 
     board.label(kGridFirst, std::string(kGridLabel))
         .action(kGridFirst, [](Clip& c) { c.play(); })

@@ -50,10 +50,10 @@ void finishSequence(Clip& page) {
 void definePage(Library& library, const LetterMember& m) {
     const std::string word(pictureWord(m));
     ClipType& t = library.define(std::string(m.pageClass), kPageFrames);
-    t.drawingAll(assets::letterPage(m.letter, word, assets::PageMark::None))
-        .drawing(kPageReplayName, assets::letterPage(m.letter, word, assets::PageMark::Name))
-        .drawing(kPageReplaySound, assets::letterPage(m.letter, word, assets::PageMark::Sound))
-        .drawing(kPageReplayWord, assets::letterPage(m.letter, word, assets::PageMark::Word));
+    t.drawingAll(art::letterPage(m.letter, word, art::PageMark::None))
+        .drawing(kPageReplayName, art::letterPage(m.letter, word, art::PageMark::Name))
+        .drawing(kPageReplaySound, art::letterPage(m.letter, word, art::PageMark::Sound))
+        .drawing(kPageReplayWord, art::letterPage(m.letter, word, art::PageMark::Word));
 
     t.label(kPageQuiet, std::string(kRestLabel))
         .label(kPageReplayName, std::string(kFirstLabel))

@@ -12,10 +12,10 @@ namespace {
 
 Drawing faceDrawing(Face face) {
     switch (face) {
-    case Face::Pairs: return assets::lettersPairsButton();
-    case Face::Grid: return assets::lettersGridButton();
-    case Face::LeftArrow: return assets::letterLeftArrow();
-    case Face::RightArrow: return assets::letterRightArrow();
+    case Face::Pairs: return art::lettersPairsButton();
+    case Face::Grid: return art::lettersGridButton();
+    case Face::LeftArrow: return art::letterLeftArrow();
+    case Face::RightArrow: return art::letterRightArrow();
     }
     return {};
 }

@@ -56,9 +56,9 @@ void placeRunButtons(ClipType& t, Run run) {
 
 void defineScreen(Library& library) {
     ClipType& t = library.define(std::string(kScreenType), kScreenFrames);
-    t.drawingAll(assets::writingBlank());
-    for (int f = 1; f < kSetMenuFrame; ++f) t.drawing(f, assets::writingEntrance(f));
-    t.drawing(kSetMenuFrame, assets::writingSetMenu());
+    t.drawingAll(art::writingBlank());
+    for (int f = 1; f < kSetMenuFrame; ++f) t.drawing(f, art::writingEntrance(f));
+    t.drawing(kSetMenuFrame, art::writingSetMenu());
 
     t.action(1, [](Clip& c) { c.play(); });
     for (int f = kSetMenuFrame; f <= kScreenFrames; ++f) t.action(f, [](Clip& c) { c.stop(); });
@@ -67,7 +67,7 @@ void defineScreen(Library& library) {
             c.stop();
             shell::raiseHolderField(c, counter);
         });
-        t.drawing(done.frame, assets::writingDonePage(done.set));
+        t.drawing(done.frame, art::writingDonePage(done.set));
         t.place(button(kWellDoneButton, "", done.frame, done.frame, kWellDoneAt));
     }
 
@@ -75,7 +75,7 @@ void defineScreen(Library& library) {
     for (GlyphSet set : kSets) {
         const Run run = runOf(set);
         t.label(run.first, std::string(setLabel(set)));
-        t.drawingSpan(run.first, run.last, assets::writingSheet(set));
+        t.drawingSpan(run.first, run.last, art::writingSheet(set));
         placeRunButtons(t, run);
     }
     // Each item frame holds its own item, so an item arrived at always starts afresh.

@@ -70,16 +70,16 @@ Handler onTap(Tap tap) {
 
 Drawing faceDrawing(Face face) {
     switch (face) {
-    case Face::SetLower: return assets::setCardFace(GlyphSet::Lower);
-    case Face::SetUpper: return assets::setCardFace(GlyphSet::Upper);
-    case Face::SetDigits: return assets::setCardFace(GlyphSet::Digits);
-    case Face::Next: return assets::nextButtonFace();
-    case Face::Skip: return assets::skipButtonFace();
-    case Face::Back: return assets::backButtonFace();
-    case Face::ItemMenu: return assets::itemMenuButtonFace();
+    case Face::SetLower: return art::setCardFace(GlyphSet::Lower);
+    case Face::SetUpper: return art::setCardFace(GlyphSet::Upper);
+    case Face::SetDigits: return art::setCardFace(GlyphSet::Digits);
+    case Face::Next: return art::nextButtonFace();
+    case Face::Skip: return art::skipButtonFace();
+    case Face::Back: return art::backButtonFace();
+    case Face::ItemMenu: return art::itemMenuButtonFace();
     case Face::WellDone: break;
     }
-    return assets::wellDoneButtonFace();
+    return art::wellDoneButtonFace();
 }
 
 } // namespace

@@ -43,8 +43,8 @@ void defineStrokeClip(Library& library, const TracingItem& item) {
     for (int f = kStrokeRestFrame + 1; f < last; ++f) t.action(f, stop);
     t.action(last, stepItem).action(item.lastFrame, stop);
     for (int k = 1; k <= arrowsOf(item); ++k)
-        t.drawing(kStrokeRestFrame + k, assets::tracingProgress(item.glyph, k));
-    if (last < item.lastFrame) t.drawingSpan(last + 1, item.lastFrame, assets::tracingProgress(item.glyph, arrowsOf(item)));
+        t.drawing(kStrokeRestFrame + k, art::tracingProgress(item.glyph, k));
+    if (last < item.lastFrame) t.drawingSpan(last + 1, item.lastFrame, art::tracingProgress(item.glyph, arrowsOf(item)));
 }
 
 } // namespace qv::writing

@@ -59,9 +59,9 @@ void disarm(Clip& listener) {
 }
 
 void definePen(Library& library) {
-    library.define(std::string(kPenTipType), 1).drawingAll(assets::pencilTip());
+    library.define(std::string(kPenTipType), 1).drawingAll(art::pencilTip());
     library.define(std::string(kPenType), 5)
-        .drawingAll(assets::pencil())
+        .drawingAll(art::pencil())
         .place({.type = std::string(kPenTipType), .name = std::string(kPenTipInstance), .first = 1, .last = 5})
         .action(1,
                 [](Clip& c) {
@@ -109,20 +109,20 @@ void defineTracingEngine(Library& library) {
     definePen(library);
     definePressListener(library);
     defineHitTester(library);
-    library.define(std::string(kHitBoxType), 1).drawingAll(assets::arrowHitBox());
+    library.define(std::string(kHitBoxType), 1).drawingAll(art::arrowHitBox());
 }
 
 std::string defineArrow(Library& library, std::string typeName, int number, std::optional<Point> heading) {
     // The waiting arrow glows on its first two frames, so the first arrow, which rests there, glows on.
     arrowFrames(library, typeName)
-        .drawingSpan(kArrowWaitingFrame, kArrowWaitingFrame + 1, assets::arrowFace(number, heading, true))
-        .drawingSpan(kArrowWaitingFrame + 2, kArrowFrames, assets::arrowFace(number, heading, false));
+        .drawingSpan(kArrowWaitingFrame, kArrowWaitingFrame + 1, art::arrowFace(number, heading, true))
+        .drawingSpan(kArrowWaitingFrame + 2, kArrowFrames, art::arrowFace(number, heading, false));
     return typeName;
 }
 
 std::string defineSpareArrow(Library& library) {
     const std::string name = "Writing_SpareArrow";
-    if (!library.has(name)) arrowFrames(library, name).drawingSpan(kArrowWaitingFrame, kArrowFrames, assets::arrowHitBox());
+    if (!library.has(name)) arrowFrames(library, name).drawingSpan(kArrowWaitingFrame, kArrowFrames, art::arrowHitBox());
     return name;
 }
 

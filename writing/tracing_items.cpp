@@ -53,7 +53,7 @@ Action named(const TracingKind& kind) {
     };
 }
 
-void placeChildren(Library& library, ClipType& t, const TracingItem& item, const assets::TracingShape& shape) {
+void placeChildren(Library& library, ClipType& t, const TracingItem& item, const art::TracingShape& shape) {
     auto everyFrame = [](std::string_view type, std::string_view name, Point at = {}, int depth = 0) {
         return Placement{std::string(type), std::string(name), 1, kItemFrames, at.x, at.y, depth};
     };
@@ -64,7 +64,7 @@ void placeChildren(Library& library, ClipType& t, const TracingItem& item, const
     const std::string spare = defineSpareArrow(library);
     for (int n = 1; n <= kArrowCount; ++n) {
         if (n <= arrowsOf(item)) {
-            const assets::TracingArrow& a = shape.arrows[static_cast<std::size_t>(n - 1)];
+            const art::TracingArrow& a = shape.arrows[static_cast<std::size_t>(n - 1)];
             const std::string type =
                 defineArrow(library, std::string(item.itemClass) + "_arrow" + std::to_string(n), n, a.heading);
             t.place(everyFrame(type, arrowInstance(n), a.at, 1));
@@ -76,15 +76,15 @@ void placeChildren(Library& library, ClipType& t, const TracingItem& item, const
 }
 
 void defineItem(Library& library, const TracingItem& item) {
-    const assets::TracingShape shape = assets::tracingShape(item.glyph);
+    const art::TracingShape shape = art::tracingShape(item.glyph);
     if (static_cast<int>(shape.arrows.size()) != arrowsOf(item))
         throw std::logic_error(std::string(item.itemClass) + ": its glyph and its stroke clip count different arrows");
     defineStrokeClip(library, item);
 
     const TracingKind& kind = kindOf(item);
     ClipType& t = library.define(std::string(item.itemClass), kItemFrames);
-    t.drawingSpan(1, kItemTracingFrame, assets::tracingGuide(item.glyph, false))
-        .drawingSpan(kItemFinishedFrame, kItemFrames, assets::tracingGuide(item.glyph, true))
+    t.drawingSpan(1, kItemTracingFrame, art::tracingGuide(item.glyph, false))
+        .drawingSpan(kItemFinishedFrame, kItemFrames, art::tracingGuide(item.glyph, true))
         .action(1, start(startSteps(kind)))
         .action(kItemTracingFrame, [](Clip& c) { c.stop(); })
         .action(kItemFinishedFrame, finished)
@@ -107,7 +107,7 @@ std::vector<ButtonStep> startSteps(const TracingKind& kind) {
 std::vector<ButtonStep> namedSteps(const TracingKind& kind) {
     switch (kind.place) {
     case Place::First:
-        if (assets::glyphSet(kind.glyph) == GlyphSet::Digits) return {{kSkipInstance, false}, {kNextInstance, true}};
+        if (art::glyphSet(kind.glyph) == GlyphSet::Digits) return {{kSkipInstance, false}, {kNextInstance, true}};
         return {{kNextInstance, true}, {kSkipInstance, false}};
     case Place::Middle: return {{kBackInstance, false}, {kSkipInstance, false}, {kNextInstance, true}};
     case Place::Last: break;

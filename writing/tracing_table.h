@@ -11,7 +11,7 @@
 
 namespace qv::writing {
 
-using assets::GlyphSet;
+using art::GlyphSet;
 
 // Where an item stands in its set: the first has no back button, the last no skip button.
 enum class Place { First, Middle, Last };
@@ -144,7 +144,7 @@ inline constexpr std::array<TracingItem, 61> kTracingItems{{
 inline constexpr int kStrokeRestFrame = 5;
 constexpr int arrowsOf(const TracingItem& item) { return item.lastStepFrame - kStrokeRestFrame; }
 
-constexpr GlyphSet setOf(const TracingItem& item) { return assets::glyphSet(item.glyph); }
+constexpr GlyphSet setOf(const TracingItem& item) { return art::glyphSet(item.glyph); }
 
 // The kind whose frame actions the item runs: its small letter, or its digit.
 constexpr const TracingKind& kindOf(const TracingItem& item) {

@@ -1,5 +1,6 @@
 #include "animals/drawings/pictures.h"
 
+#include "assets/drawing_kit/palette.h"
 #include "assets/drawing_kit/shapes.h"
 
 #include <algorithm>
@@ -8,34 +9,30 @@
 #include <numbers>
 #include <vector>
 
-namespace qv::assets {
+namespace qv::art {
 
 namespace {
 
 using Points = std::vector<Point>;
 
-constexpr Color kInk{45, 35, 35, 255};
 constexpr double kLine = 1.4;
-constexpr Color kWhite{255, 255, 255, 255};
-constexpr Color kBlack{30, 30, 34, 255};
-constexpr Color kPink{245, 160, 170, 255};
-constexpr Color kOrange{245, 140, 30, 255};
-constexpr Color kYellow{250, 210, 40, 255};
+constexpr Color kBlush{245, 160, 170, 255};
+constexpr Color kButter{250, 210, 40, 255};
 constexpr Color kWater{90, 160, 230, 255};
 constexpr Color kBranch{125, 85, 45, 255};
 
 // Outlined shapes read better at button size than flat ones.
-Primitive blob(Rect r, Color c) { return draw::ellipse(r, c, kInk, kLine); }
+Primitive blob(Rect r, Color c) { return draw::ellipse(r, c, kWarmInk, kLine); }
 Primitive plain(Rect r, Color c) { return draw::ellipse(r, c); }
 Primitive shape(Points pts, Color c) {
     Primitive p = draw::polygon(std::move(pts), c);
-    p.stroke = kInk;
+    p.stroke = kWarmInk;
     p.strokeWidth = kLine;
     return p;
 }
 Primitive flat(Points pts, Color c) { return draw::polygon(std::move(pts), c); }
 Primitive stroke(Points pts, Color c, double width) { return draw::line(std::move(pts), c, width); }
-Primitive leg(Rect r, Color c) { return draw::roundRect(r, 2.5, c, kInk, kLine); }
+Primitive leg(Rect r, Color c) { return draw::roundRect(r, 2.5, c, kWarmInk, kLine); }
 
 Points mirrored(Points pts) {
     for (Point& p : pts) p.x = 100 - p.x;
@@ -78,9 +75,9 @@ Drawing songbird(Color body, Color wing, Color belly, bool crest) {
     d.push_back(blob({50, 20, 32, 32}, body));
     if (crest) d.push_back(shape({{58, 22}, {62, 10}, {66, 20}, {72, 12}, {72, 24}}, body));
     eye(d, 68, 33, 4);
-    d.push_back(shape({{80, 34}, {95, 38}, {80, 43}}, kOrange));
-    d.push_back(stroke({{40, 79}, {38, 92}}, kOrange, 2.5));
-    d.push_back(stroke({{52, 79}, {54, 92}}, kOrange, 2.5));
+    d.push_back(shape({{80, 34}, {95, 38}, {80, 43}}, kTangerine));
+    d.push_back(stroke({{40, 79}, {38, 92}}, kTangerine, 2.5));
+    d.push_back(stroke({{52, 79}, {54, 92}}, kTangerine, 2.5));
     return d;
 }
 
@@ -107,7 +104,7 @@ Drawing bee() {
     d.push_back(blob({30, 14, 24, 30}, {205, 232, 255, 230}));
     d.push_back(blob({48, 12, 24, 30}, {205, 232, 255, 230}));
     d.push_back(shape({{78, 52}, {92, 56}, {78, 60}}, kBlack));
-    d.push_back(blob({22, 38, 60, 36}, kYellow));
+    d.push_back(blob({22, 38, 60, 36}, kButter));
     d.push_back(plain({40, 39, 8, 34}, kBlack));
     d.push_back(plain({54, 40, 8, 32}, kBlack));
     d.push_back(plain({67, 45, 6, 22}, kBlack));
@@ -131,19 +128,19 @@ Drawing cat() {
     d.push_back(plain({38, 62, 24, 30}, cream));
     d.push_back(shape({{28, 28}, {30, 4}, {46, 18}}, fur));
     d.push_back(shape({{72, 28}, {70, 4}, {54, 18}}, fur));
-    d.push_back(flat({{32, 22}, {33, 10}, {41, 18}}, kPink));
-    d.push_back(flat({{68, 22}, {67, 10}, {59, 18}}, kPink));
+    d.push_back(flat({{32, 22}, {33, 10}, {41, 18}}, kBlush));
+    d.push_back(flat({{68, 22}, {67, 10}, {59, 18}}, kBlush));
     d.push_back(blob({25, 14, 50, 42}, fur));
     d.push_back(blob({35, 27, 11, 12}, {120, 200, 90, 255}));
     d.push_back(blob({54, 27, 11, 12}, {120, 200, 90, 255}));
     d.push_back(plain({39, 28, 3, 10}, kBlack));
     d.push_back(plain({58, 28, 3, 10}, kBlack));
-    d.push_back(flat({{46, 40}, {54, 40}, {50, 44}}, kPink));
-    d.push_back(stroke({{50, 44}, {46, 48}, {42, 46}}, kInk, 1.2));
-    d.push_back(stroke({{50, 44}, {54, 48}, {58, 46}}, kInk, 1.2));
+    d.push_back(flat({{46, 40}, {54, 40}, {50, 44}}, kBlush));
+    d.push_back(stroke({{50, 44}, {46, 48}, {42, 46}}, kWarmInk, 1.2));
+    d.push_back(stroke({{50, 44}, {54, 48}, {58, 46}}, kWarmInk, 1.2));
     for (double y : {42.0, 46.0}) {
-        d.push_back(stroke({{40, y}, {18, y - 3}}, kInk, 1));
-        d.push_back(stroke({{60, y}, {82, y - 3}}, kInk, 1));
+        d.push_back(stroke({{40, y}, {18, y - 3}}, kWarmInk, 1));
+        d.push_back(stroke({{60, y}, {82, y - 3}}, kWarmInk, 1));
     }
     d.push_back(blob({33, 88, 14, 8}, fur));
     d.push_back(blob({53, 88, 14, 8}, fur));
@@ -155,22 +152,22 @@ Drawing chickens() {
     constexpr Color hen{252, 250, 242, 255};
     constexpr Color chick{255, 225, 60, 255};
     Drawing d;
-    d.push_back(stroke({{30, 78}, {28, 92}}, kOrange, 2.5));
-    d.push_back(stroke({{42, 78}, {44, 92}}, kOrange, 2.5));
+    d.push_back(stroke({{30, 78}, {28, 92}}, kTangerine, 2.5));
+    d.push_back(stroke({{42, 78}, {44, 92}}, kTangerine, 2.5));
     d.push_back(shape({{14, 52}, {2, 26}, {22, 42}}, hen));
     d.push_back(blob({8, 36, 58, 44}, hen));
     d.push_back(blob({18, 48, 30, 18}, {232, 230, 220, 255}));
     d.push_back(shape({{47, 21}, {49, 9}, {54, 16}, {57, 6}, {61, 15}, {65, 10}, {67, 22}}, red));
     d.push_back(blob({44, 17, 26, 26}, hen));
-    d.push_back(shape({{69, 27}, {79, 30}, {69, 34}}, kOrange));
+    d.push_back(shape({{69, 27}, {79, 30}, {69, 34}}, kTangerine));
     d.push_back(blob({63, 33, 6, 10}, red));
     dot(d, 60, 25, 2.5);
     // A chick beside the hen.
-    d.push_back(stroke({{78, 83}, {77, 92}}, kOrange, 2));
-    d.push_back(stroke({{84, 83}, {85, 92}}, kOrange, 2));
+    d.push_back(stroke({{78, 83}, {77, 92}}, kTangerine, 2));
+    d.push_back(stroke({{84, 83}, {85, 92}}, kTangerine, 2));
     d.push_back(blob({68, 62, 24, 22}, chick));
     d.push_back(blob({78, 50, 17, 17}, chick));
-    d.push_back(shape({{94, 56}, {100, 58.5}, {94, 61}}, kOrange));
+    d.push_back(shape({{94, 56}, {100, 58.5}, {94, 61}}, kTangerine));
     dot(d, 88, 56, 1.6);
     return d;
 }
@@ -179,19 +176,19 @@ Drawing cow() {
     constexpr Color hide{252, 252, 248, 255};
     Drawing d;
     fourLegs(d, 60, 30, {21, 32, 57, 67}, 8, hide, kBlack);
-    d.push_back(stroke({{16, 42}, {8, 54}, {8, 66}}, kInk, 2));
+    d.push_back(stroke({{16, 42}, {8, 54}, {8, 66}}, kWarmInk, 2));
     d.push_back(plain({5, 64, 6, 8}, kBlack));
     d.push_back(blob({14, 34, 62, 34}, hide));
     d.push_back(plain({24, 38, 16, 12}, kBlack));
     d.push_back(plain({48, 48, 15, 12}, kBlack));
     d.push_back(plain({33, 55, 12, 9}, kBlack));
-    d.push_back(blob({39, 64, 12, 8}, kPink));
+    d.push_back(blob({39, 64, 12, 8}, kBlush));
     d.push_back(shape({{72, 24}, {67, 10}, {77, 21}}, {240, 225, 190, 255}));
     d.push_back(shape({{90, 24}, {96, 10}, {86, 21}}, {240, 225, 190, 255}));
     d.push_back(blob({60, 23, 12, 7}, hide));
     d.push_back(blob({90, 23, 12, 7}, hide));
     d.push_back(blob({68, 19, 26, 30}, hide));
-    d.push_back(blob({71, 38, 20, 13}, kPink));
+    d.push_back(blob({71, 38, 20, 13}, kBlush));
     dot(d, 77, 44, 1.6);
     dot(d, 85, 44, 1.6);
     eye(d, 76, 29, 3);
@@ -214,7 +211,7 @@ Drawing dog() {
     d.push_back(blob({68, 14, 14, 34}, dark));
     d.push_back(blob({38, 31, 24, 16}, light));
     d.push_back(plain({45, 30, 10, 7}, kBlack));
-    d.push_back(blob({47, 42, 7, 9}, kPink));
+    d.push_back(blob({47, 42, 7, 9}, kBlush));
     eye(d, 41, 24, 3.5);
     eye(d, 59, 24, 3.5);
     return d;
@@ -232,7 +229,7 @@ Drawing dolphin() {
     d.push_back(flat({{42, 66}, {60, 60}, {75, 55}, {88, 53}, {80, 57}, {62, 64}, {44, 70}}, {215, 230, 245, 255}));
     d.push_back(shape({{54, 60}, {48, 74}, {63, 60}}, skin));
     dot(d, 80, 44, 2.2);
-    d.push_back(stroke({{84, 50}, {90, 51}, {96, 49}}, kInk, 1.2));
+    d.push_back(stroke({{84, 50}, {90, 51}, {96, 49}}, kWarmInk, 1.2));
     return d;
 }
 
@@ -249,8 +246,8 @@ Drawing donkey() {
     d.push_back(flat({{61, 32}, {66, 21}, {70, 23}, {63, 49}}, dark));
     d.push_back(blob({66, 0, 8, 26}, coat));
     d.push_back(blob({75, 1, 8, 25}, coat));
-    d.push_back(plain({68, 5, 4, 16}, kPink));
-    d.push_back(plain({77, 6, 4, 15}, kPink));
+    d.push_back(plain({68, 5, 4, 16}, kBlush));
+    d.push_back(plain({77, 6, 4, 15}, kBlush));
     d.push_back(blob({64, 18, 30, 18}, coat));
     d.push_back(blob({82, 20, 16, 17}, muzzle));
     dot(d, 93, 27, 1.4);
@@ -265,7 +262,7 @@ Drawing duck() {
     d.push_back(blob({14, 46, 62, 36}, feathers));
     d.push_back(blob({28, 53, 30, 16}, {240, 200, 40, 255}));
     d.push_back(blob({54, 16, 32, 32}, feathers));
-    d.push_back(shape({{80, 31}, {98, 33}, {97, 40}, {80, 40}}, kOrange));
+    d.push_back(shape({{80, 31}, {98, 33}, {97, 40}, {80, 40}}, kTangerine));
     eye(d, 71, 27, 3.5);
     water(d);  // over the body, so the duck floats
     return d;
@@ -275,11 +272,11 @@ Drawing elephant() {
     constexpr Color skin{150, 160, 178, 255};
     Drawing d;
     fourLegs(d, 60, 32, {18, 32, 50, 62}, 12, skin, {0, 0, 0, 0});
-    d.push_back(stroke({{13, 42}, {6, 56}}, kInk, 2));
+    d.push_back(stroke({{13, 42}, {6, 56}}, kWarmInk, 2));
     d.push_back(blob({10, 28, 64, 46}, skin));
     // The trunk: an ink stroke under a narrower skin stroke, so it reads outlined like the rest.
     const Points trunk{{86, 40}, {93, 54}, {93, 70}, {86, 82}};
-    d.push_back(stroke(trunk, kInk, 12.5));
+    d.push_back(stroke(trunk, kWarmInk, 12.5));
     d.push_back(stroke(trunk, skin, 9.5));
     d.push_back(blob({58, 16, 34, 36}, skin));
     d.push_back(blob({48, 16, 26, 36}, {130, 140, 165, 255}));
@@ -301,9 +298,9 @@ Drawing frog() {
     d.push_back(blob({53, 26, 24, 24}, green));
     eye(d, 35, 37, 7);
     eye(d, 65, 37, 7);
-    d.push_back(stroke({{30, 54}, {40, 59}, {50, 60}, {60, 59}, {70, 54}}, kInk, 2));
-    d.push_back(plain({24, 52, 7, 5}, kPink));
-    d.push_back(plain({69, 52, 7, 5}, kPink));
+    d.push_back(stroke({{30, 54}, {40, 59}, {50, 60}, {60, 59}, {70, 54}}, kWarmInk, 2));
+    d.push_back(plain({24, 52, 7, 5}, kBlush));
+    d.push_back(plain({69, 52, 7, 5}, kBlush));
     d.push_back(blob({26, 80, 14, 8}, green));
     d.push_back(blob({60, 80, 14, 8}, green));
     return d;
@@ -384,12 +381,12 @@ Drawing hawk() {
     for (double y : {50.0, 57.0, 64.0}) d.push_back(stroke({{46, y}, {48, y + 2}, {50, y}, {52, y + 2}, {54, y}}, brown, 1));
     d.push_back(blob({39, 16, 22, 22}, brown));
     d.push_back(plain({42, 28, 16, 9}, cream));
-    d.push_back(blob({43, 23, 6, 6}, kYellow));
-    d.push_back(blob({51, 23, 6, 6}, kYellow));
+    d.push_back(blob({43, 23, 6, 6}, kButter));
+    d.push_back(blob({51, 23, 6, 6}, kButter));
     dot(d, 46, 26, 1.6);
     dot(d, 54, 26, 1.6);
-    d.push_back(stroke({{41, 21}, {48, 23}}, kInk, 1.5));
-    d.push_back(stroke({{59, 21}, {52, 23}}, kInk, 1.5));
+    d.push_back(stroke({{41, 21}, {48, 23}}, kWarmInk, 1.5));
+    d.push_back(stroke({{59, 21}, {52, 23}}, kWarmInk, 1.5));
     d.push_back(shape({{47, 30}, {53, 30}, {51, 38}, {49, 35}}, {250, 200, 50, 255}));
     return d;
 }
@@ -413,8 +410,8 @@ Drawing horse() {
 Drawing lapwing() {
     constexpr Color back{40, 85, 65, 255};
     Drawing d;
-    d.push_back(stroke({{38, 72}, {36, 94}}, kPink, 2));
-    d.push_back(stroke({{48, 72}, {50, 94}}, kPink, 2));
+    d.push_back(stroke({{38, 72}, {36, 94}}, kBlush, 2));
+    d.push_back(stroke({{48, 72}, {50, 94}}, kBlush, 2));
     d.push_back(shape({{18, 54}, {2, 50}, {16, 64}}, kBlack));
     d.push_back(blob({14, 40, 56, 34}, back));
     d.push_back(plain({28, 56, 34, 17}, kWhite));
@@ -436,7 +433,7 @@ Drawing monkey() {
     d.push_back(plain({38, 60, 24, 28}, face));
     d.push_back(stroke({{34, 58}, {22, 66}, {26, 74}}, fur, 6));
     d.push_back(stroke({{66, 58}, {74, 50}, {78, 42}}, fur, 6));
-    d.push_back(shape({{72, 42}, {80, 26}, {86, 24}, {82, 30}, {78, 44}}, kYellow));
+    d.push_back(shape({{72, 42}, {80, 26}, {86, 24}, {82, 30}, {78, 44}}, kButter));
     d.push_back(blob({16, 22, 16, 16}, fur));
     d.push_back(blob({68, 22, 16, 16}, fur));
     d.push_back(plain({20, 26, 8, 8}, face));
@@ -447,7 +444,7 @@ Drawing monkey() {
     eye(d, 56, 30, 3.5);
     dot(d, 48, 38, 1.2);
     dot(d, 52, 38, 1.2);
-    d.push_back(stroke({{43, 42}, {50, 46}, {57, 42}}, kInk, 1.5));
+    d.push_back(stroke({{43, 42}, {50, 46}, {57, 42}}, kWarmInk, 1.5));
     return d;
 }
 
@@ -466,15 +463,15 @@ Drawing owl() {
         for (double x : {40.0, 50.0, 60.0}) d.push_back(stroke({{x - 3, y}, {x, y + 3}, {x + 3, y}}, feathers, 1.2));
     d.push_back(plain({27, 22, 25, 25}, {242, 222, 182, 255}));
     d.push_back(plain({48, 22, 25, 25}, {242, 222, 182, 255}));
-    d.push_back(blob({31, 26, 17, 17}, kYellow));
-    d.push_back(blob({52, 26, 17, 17}, kYellow));
+    d.push_back(blob({31, 26, 17, 17}, kButter));
+    d.push_back(blob({52, 26, 17, 17}, kButter));
     dot(d, 39.5, 34.5, 4);
     dot(d, 60.5, 34.5, 4);
     dot(d, 41, 33, 1.2, kWhite);
     dot(d, 62, 33, 1.2, kWhite);
-    d.push_back(shape({{47, 44}, {53, 44}, {50, 52}}, kOrange));
-    d.push_back(stroke({{40, 89}, {40, 94}}, kOrange, 2));
-    d.push_back(stroke({{60, 89}, {60, 94}}, kOrange, 2));
+    d.push_back(shape({{47, 44}, {53, 44}, {50, 52}}, kTangerine));
+    d.push_back(stroke({{40, 89}, {40, 94}}, kTangerine, 2));
+    d.push_back(stroke({{60, 89}, {60, 94}}, kTangerine, 2));
     return d;
 }
 
@@ -514,9 +511,9 @@ Drawing penguin() {
     d.push_back(plain({34, 28, 32, 60}, kWhite));
     eye(d, 42, 24, 4);
     eye(d, 58, 24, 4);
-    d.push_back(shape({{45, 31}, {55, 31}, {50, 39}}, kOrange));
-    d.push_back(blob({32, 88, 16, 8}, kOrange));
-    d.push_back(blob({52, 88, 16, 8}, kOrange));
+    d.push_back(shape({{45, 31}, {55, 31}, {50, 39}}, kTangerine));
+    d.push_back(blob({32, 88, 16, 8}, kTangerine));
+    d.push_back(blob({52, 88, 16, 8}, kTangerine));
     return d;
 }
 
@@ -525,16 +522,16 @@ Drawing rhinoceros() {
     constexpr Color horn{235, 225, 200, 255};
     Drawing d;
     fourLegs(d, 60, 30, {18, 30, 52, 62}, 11, skin, {0, 0, 0, 0});
-    d.push_back(stroke({{11, 46}, {5, 58}}, kInk, 2));
+    d.push_back(stroke({{11, 46}, {5, 58}}, kWarmInk, 2));
     d.push_back(blob({8, 34, 64, 40}, skin));
-    d.push_back(stroke({{34, 40}, {32, 64}}, kInk, 1));
-    d.push_back(stroke({{50, 38}, {52, 64}}, kInk, 1));
+    d.push_back(stroke({{34, 40}, {32, 64}}, kWarmInk, 1));
+    d.push_back(stroke({{50, 38}, {52, 64}}, kWarmInk, 1));
     d.push_back(shape({{66, 32}, {63, 20}, {73, 30}}, skin));
     d.push_back(shape({{60, 38}, {70, 30}, {90, 40}, {97, 56}, {86, 63}, {64, 60}}, skin));
     d.push_back(shape({{85, 45}, {93, 18}, {95, 47}}, horn));
     d.push_back(shape({{77, 38}, {81, 27}, {84, 38}}, horn));
     eye(d, 75, 45, 2.4);
-    d.push_back(stroke({{88, 58}, {93, 57}}, kInk, 1.2));
+    d.push_back(stroke({{88, 58}, {93, 57}}, kWarmInk, 1.2));
     return d;
 }
 
@@ -544,14 +541,14 @@ Drawing rooster() {
     d.push_back(stroke({{22, 56}, {10, 36}, {16, 16}}, {20, 110, 80, 255}, 6));
     d.push_back(stroke({{24, 58}, {4, 44}, {6, 22}}, {30, 70, 150, 255}, 6));
     d.push_back(stroke({{26, 62}, {6, 60}, {0, 42}}, {240, 140, 30, 255}, 6));
-    d.push_back(stroke({{36, 78}, {34, 92}}, kYellow, 3));
-    d.push_back(stroke({{48, 78}, {50, 92}}, kYellow, 3));
+    d.push_back(stroke({{36, 78}, {34, 92}}, kButter, 3));
+    d.push_back(stroke({{48, 78}, {50, 92}}, kButter, 3));
     d.push_back(blob({16, 42, 50, 38}, {185, 60, 30, 255}));
     d.push_back(blob({22, 50, 26, 16}, {130, 40, 20, 255}));
     d.push_back(blob({42, 42, 24, 30}, {225, 125, 40, 255}));
     d.push_back(shape({{46, 20}, {48, 6}, {53, 14}, {56, 2}, {60, 13}, {65, 5}, {68, 20}}, red));
     d.push_back(blob({44, 15, 26, 32}, {235, 165, 50, 255}));
-    d.push_back(shape({{69, 26}, {80, 29}, {69, 33}}, kYellow));
+    d.push_back(shape({{69, 26}, {80, 29}, {69, 33}}, kButter));
     d.push_back(blob({63, 32, 7, 12}, red));
     dot(d, 60, 24, 2.4);
     return d;
@@ -569,11 +566,11 @@ Drawing seal() {
     d.push_back(shape({{54, 80}, {64, 95}, {46, 91}}, skin));
     d.push_back(plain({81, 33, 5, 6}, kBlack));
     dot(d, 95, 40, 1.8);
-    d.push_back(stroke({{91, 43}, {99, 46}}, kInk, 0.8));
-    d.push_back(stroke({{91, 44}, {98, 49}}, kInk, 0.8));
+    d.push_back(stroke({{91, 43}, {99, 46}}, kWarmInk, 0.8));
+    d.push_back(stroke({{91, 44}, {98, 49}}, kWarmInk, 0.8));
     // Balancing a ball on its nose.
     d.push_back(blob({86, 8, 16, 16}, {230, 50, 50, 255}));
-    d.push_back(plain({91, 8, 6, 16}, kYellow));
+    d.push_back(plain({91, 8, 6, 16}, kButter));
     return d;
 }
 
@@ -610,7 +607,7 @@ Drawing whale() {
     d.push_back(blob({10, 34, 84, 46}, skin));
     d.push_back(flat({{30, 70}, {50, 76}, {72, 76}, {88, 68}, {80, 76}, {60, 80}, {40, 79}}, {175, 205, 235, 255}));
     dot(d, 76, 54, 2.6);
-    d.push_back(stroke({{74, 64}, {82, 66}, {89, 61}}, kInk, 1.5));
+    d.push_back(stroke({{74, 64}, {82, 66}, {89, 61}}, kWarmInk, 1.5));
     water(d);
     return d;
 }
@@ -629,8 +626,8 @@ Drawing wolf() {
     d.push_back(blob({40, 18, 26, 26}, fur));
     d.push_back(shape({{58, 24}, {74, 8}, {77, 13}, {64, 34}}, fur));
     dot(d, 75, 9, 2.2);
-    d.push_back(stroke({{52, 26}, {56, 24}}, kInk, 1.5));
-    d.push_back(stroke({{66, 28}, {72, 22}}, kInk, 1));
+    d.push_back(stroke({{52, 26}, {56, 24}}, kWarmInk, 1.5));
+    d.push_back(stroke({{66, 28}, {72, 22}}, kWarmInk, 1));
     return d;
 }
 
@@ -685,4 +682,4 @@ Drawing animalPicture(std::string_view animal, Rect box) {
 
 bool hasAnimalPicture(std::string_view animal) { return find(animal) != nullptr; }
 
-} // namespace qv::assets
+} // namespace qv::art

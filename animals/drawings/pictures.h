@@ -6,10 +6,10 @@
 
 #include <string_view>
 
-namespace qv::assets {
+namespace qv::art {
 
 // The animal's picture fitted into `box`; empty for an animal that has none.
 Drawing animalPicture(std::string_view animal, Rect box);
 bool hasAnimalPicture(std::string_view animal);
 
-} // namespace qv::assets
+} // namespace qv::art

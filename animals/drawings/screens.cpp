@@ -1,28 +1,25 @@
 #include "animals/drawings/screens.h"
 
 #include "animals/drawings/pictures.h"
+#include "assets/drawing_kit/palette.h"
 
 #include <cmath>
 #include <numbers>
 
-namespace qv::assets {
+namespace qv::art {
 
 namespace {
 
-constexpr Color kSky{185, 228, 250, 255};
-constexpr Color kGrass{125, 200, 110, 255};
+constexpr Color kPaleSky{185, 228, 250, 255};
+constexpr Color kMeadow{125, 200, 110, 255};
 constexpr Color kTitle{30, 70, 140, 255};
-constexpr Color kInk{45, 35, 35, 255};
-constexpr Color kWhite{255, 255, 255, 255};
-constexpr Color kCard{255, 250, 235, 255};
 constexpr Color kRim{245, 150, 40, 255};
 // Deep enough for a white number or arrow on them.
 constexpr Color kPageButton{220, 110, 10, 255};
-constexpr Color kArrowButton{50, 150, 60, 255};
 
 void landscape(Drawing& d) {
-    d.push_back(draw::rect({0, 0, 800, 480}, kSky));
-    d.push_back(draw::ellipse({-120, 360, 560, 220}, kGrass));
+    d.push_back(draw::rect({0, 0, 800, 480}, kPaleSky));
+    d.push_back(draw::ellipse({-120, 360, 560, 220}, kMeadow));
     d.push_back(draw::ellipse({300, 370, 640, 220}, {110, 188, 100, 255}));
     d.push_back(draw::ellipse({690, 18, 70, 70}, {255, 225, 90, 255}));
     d.push_back(draw::ellipse({60, 28, 90, 34}, kWhite));
@@ -43,7 +40,7 @@ std::vector<Point> arc(Point c, double r, double from, double to, int steps = 10
 }
 
 Drawing iconBase(Color fill) {
-    return {draw::roundRect({0, 0, kAnimalIconWidth, kAnimalIconHeight}, 18, fill, kInk, 2)};
+    return {draw::roundRect({0, 0, kAnimalIconWidth, kAnimalIconHeight}, 18, fill, kWarmInk, 2)};
 }
 
 } // namespace
@@ -73,7 +70,7 @@ Drawing animalsPage(int page) {
     title(d, 6, 32);
     for (int i = 1; i <= 2; ++i) {
         const Color c = i == page ? kTitle : Color{255, 255, 255, 255};
-        d.push_back(draw::ellipse({372.0 + (i - 1) * 40, 425, 16, 16}, c, kInk, 1.5));
+        d.push_back(draw::ellipse({372.0 + (i - 1) * 40, 425, 16, 16}, c, kWarmInk, 1.5));
     }
     return d;
 }
@@ -82,36 +79,36 @@ Drawing animalsSection(std::string_view animal) {
     Drawing d;
     landscape(d);
     const Rect pic = kAnimalSectionPicture;
-    d.push_back(draw::roundRect({pic.x - 14, pic.y - 14, pic.w + 28, pic.h + 86}, 30, kCard, kRim, 5));
+    d.push_back(draw::roundRect({pic.x - 14, pic.y - 14, pic.w + 28, pic.h + 86}, 30, kPaper, kRim, 5));
     const Drawing p = animalPicture(animal, pic);
     d.insert(d.end(), p.begin(), p.end());
-    d.push_back(draw::text({pic.x, pic.bottom() + 8, pic.w, 56}, animalDisplayName(animal), 44, kInk));
+    d.push_back(draw::text({pic.x, pic.bottom() + 8, pic.w, 56}, animalDisplayName(animal), 44, kWarmInk));
     return d;
 }
 
 Drawing animalCard(std::string_view animal) {
-    Drawing d{draw::roundRect({0, 0, kAnimalCardWidth, kAnimalCardHeight}, 14, kCard)};
+    Drawing d{draw::roundRect({0, 0, kAnimalCardWidth, kAnimalCardHeight}, 14, kPaper)};
     const Drawing p = animalPicture(animal, {7, 6, kAnimalCardWidth - 14, kAnimalCardWidth - 14});
     d.insert(d.end(), p.begin(), p.end());
     // The name keeps clear of the rim: a long one is written smaller.
-    d.push_back(draw::text({8, kAnimalCardWidth - 4, kAnimalCardWidth - 16, 30}, animalDisplayName(animal), 19, kInk));
+    d.push_back(draw::text({8, kAnimalCardWidth - 4, kAnimalCardWidth - 16, 30}, animalDisplayName(animal), 19, kWarmInk));
     return d;
 }
 
 Drawing animalCardRim() {
-    Primitive rim = draw::roundRect({0, 0, kAnimalCardWidth, kAnimalCardHeight}, 14, kCard, kRim, 4);
+    Primitive rim = draw::roundRect({0, 0, kAnimalCardWidth, kAnimalCardHeight}, 14, kPaper, kRim, 4);
     rim.fill.reset();
     return {rim};
 }
 
 Drawing animalsForwardArrow() {
-    Drawing d = iconBase(kArrowButton);
+    Drawing d = iconBase(kGreen);
     d.push_back(draw::polygon({{18, 28}, {52, 28}, {52, 12}, {80, 36}, {52, 60}, {52, 44}, {18, 44}}, kWhite));
     return d;
 }
 
 Drawing animalsBackArrow() {
-    Drawing d = iconBase(kArrowButton);
+    Drawing d = iconBase(kGreen);
     d.push_back(draw::polygon({{78, 28}, {44, 28}, {44, 12}, {16, 36}, {44, 60}, {44, 44}, {78, 44}}, kWhite));
     return d;
 }
@@ -127,7 +124,7 @@ Drawing animalsPageButton(int page) {
 
 Drawing animalsReplayButton() {
     constexpr double s = kAnimalReplaySize;
-    Drawing d{draw::ellipse({0, 0, s, s}, {60, 130, 225, 255}, kInk, 3)};
+    Drawing d{draw::ellipse({0, 0, s, s}, {60, 130, 225, 255}, kWarmInk, 3)};
     d.push_back(draw::rect({26, 46, 16, 28}, kWhite));
     d.push_back(draw::polygon({{42, 46}, {62, 28}, {62, 92}, {42, 74}}, kWhite));
     const double q = std::numbers::pi / 4;
@@ -137,4 +134,4 @@ Drawing animalsReplayButton() {
     return d;
 }
 
-} // namespace qv::assets
+} // namespace qv::art

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace qv::assets {
+namespace qv::art {
 
 inline constexpr double kAnimalCardWidth = 130;
 inline constexpr double kAnimalCardHeight = 160;
@@ -31,4 +31,4 @@ Drawing animalsBackArrow();
 Drawing animalsPageButton(int page);              // back to a page: a little grid of cards
 Drawing animalsReplayButton();                    // a speaker with sound waves
 
-} // namespace qv::assets
+} // namespace qv::art

@@ -1,12 +1,13 @@
 #include "balloons/drawings/balloon.h"
 
+#include "assets/drawing_kit/palette.h"
 #include "assets/drawing_kit/shapes.h"
 
 #include <array>
 #include <cmath>
 #include <numbers>
 
-namespace qv::assets {
+namespace qv::art {
 
 namespace {
 
@@ -58,4 +59,4 @@ Drawing balloonPop(int frame) {
     return d;
 }
 
-} // namespace qv::assets
+} // namespace qv::art

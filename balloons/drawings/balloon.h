@@ -4,7 +4,7 @@
 
 #include "engine/drawing.h"
 
-namespace qv::assets {
+namespace qv::art {
 
 inline constexpr int kBalloonColours = 6;
 inline constexpr Rect kBalloonBody{0, 0, 56, 70};
@@ -15,4 +15,4 @@ Drawing balloonString();
 Drawing balloonShreds();
 Drawing balloonPop(int frame);    // frame 1 to kPopFrames; empty once the pop has faded
 
-} // namespace qv::assets
+} // namespace qv::art

@@ -1,11 +1,12 @@
 #include "balloons/drawings/screen.h"
 
+#include "assets/drawing_kit/palette.h"
 #include "assets/drawing_kit/shapes.h"
 
 #include <cmath>
 #include <numbers>
 
-namespace qv::assets {
+namespace qv::art {
 
 namespace {
 
@@ -83,4 +84,4 @@ Drawing hitArea() {
     return {ellipse({-h, -h, kHitAreaSize, kHitAreaSize}, kFlash)};
 }
 
-} // namespace qv::assets
+} // namespace qv::art

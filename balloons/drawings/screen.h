@@ -6,7 +6,7 @@
 #include "engine/clip_type.h"
 #include "engine/drawing.h"
 
-namespace qv::assets {
+namespace qv::art {
 
 // The crosshair's frames: it rests on frame 1; frames 18 to 23 are the shot.
 inline constexpr int kCrosshairFrames = 23;
@@ -23,4 +23,4 @@ TextStyle balloonScoreText();
 Drawing crosshair(int frame);
 Drawing hitArea();
 
-} // namespace qv::assets
+} // namespace qv::art

@@ -1,19 +1,17 @@
 #include "cards/drawings/cards.h"
 
+#include "assets/drawing_kit/palette.h"
 #include "assets/drawing_kit/shapes.h"
 
 #include <string>
 
-namespace qv::assets {
+namespace qv::art {
 
 namespace {
 
 constexpr Color kBackBlue{60, 120, 210, 255};
 constexpr Color kBackDot{120, 170, 240, 255};
-constexpr Color kWhite{255, 255, 255, 255};
-constexpr Color kFace{255, 250, 235, 255};
 constexpr Color kStarGold{255, 210, 60, 255};
-constexpr Color kInk{60, 40, 30, 255};
 
 // Each letter keeps one colour, so a pair looks alike at a glance.
 Color letterColor(char letter) {
@@ -44,9 +42,9 @@ Drawing back(Rect box) {
     for (Point& p : star) p.x = cx + (p.x - cx) * s;
     d.push_back(draw::polygon(std::move(star), kStarGold));
     if (box.w >= 60) {
-        d.push_back(draw::ellipse({cx - 9, cy - 6, 5, 6}, kInk));
-        d.push_back(draw::ellipse({cx + 4, cy - 6, 5, 6}, kInk));
-        d.push_back(draw::line({{cx - 8, cy + 5}, {cx, cy + 10}, {cx + 8, cy + 5}}, kInk, 2));
+        d.push_back(draw::ellipse({cx - 9, cy - 6, 5, 6}, kBrownInk));
+        d.push_back(draw::ellipse({cx + 4, cy - 6, 5, 6}, kBrownInk));
+        d.push_back(draw::line({{cx - 8, cy + 5}, {cx, cy + 10}, {cx + 8, cy + 5}}, kBrownInk, 2));
     }
     return d;
 }
@@ -54,7 +52,7 @@ Drawing back(Rect box) {
 Drawing face(char letter, double w) {
     const Rect box = centred(w, kCardHeight);
     const Color c = letterColor(letter);
-    Drawing d{draw::roundRect(box, 12 * w / kCardWidth, kFace, c, 5)};
+    Drawing d{draw::roundRect(box, 12 * w / kCardWidth, kPaper, c, 5)};
     // Seen nearly edge on while it turns, the face is too narrow to show its letter.
     if (w >= kCardWidth / 2)
         d.push_back(draw::text({box.x + 8, 10, box.w - 16, 108}, std::string(1, letter), 88 * w / kCardWidth, c));
@@ -97,4 +95,4 @@ Drawing cardPop(int frame) {
     return d;
 }
 
-} // namespace qv::assets
+} // namespace qv::art

@@ -4,7 +4,7 @@
 
 #include "engine/drawing.h"
 
-namespace qv::assets {
+namespace qv::art {
 
 inline constexpr double kCardWidth = 100;
 inline constexpr double kCardHeight = 128;
@@ -17,4 +17,4 @@ Drawing cardFrame(char letter, int frame);
 // The little pop that a turning card gives on each frame of its click clip (1 to 6).
 Drawing cardPop(int frame);
 
-} // namespace qv::assets
+} // namespace qv::art

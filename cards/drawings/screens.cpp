@@ -1,11 +1,12 @@
 #include "cards/drawings/screens.h"
 
+#include "assets/drawing_kit/palette.h"
 #include "assets/drawing_kit/shapes.h"
 
 #include <cmath>
 #include <numbers>
 
-namespace qv::assets {
+namespace qv::art {
 
 namespace {
 
@@ -14,14 +15,10 @@ constexpr Color kWoodDark{140, 85, 45, 255};
 constexpr Color kFelt{60, 150, 90, 255};
 constexpr Color kFeltEdge{40, 110, 65, 255};
 constexpr Rect kFeltBox{184, 10, 480, 458};
-constexpr Color kPanel{255, 250, 235, 255};
-constexpr Color kInk{60, 40, 30, 255};
-constexpr Color kSunny{255, 215, 70, 255};
-constexpr Color kGreen{80, 180, 90, 255};
+constexpr Color kLeafGreen{80, 180, 90, 255};
 constexpr Color kSorry{150, 180, 230, 255};
-constexpr Color kRed{220, 70, 70, 255};
+constexpr Color kSoftRed{220, 70, 70, 255};
 constexpr Color kGold{250, 200, 40, 255};
-constexpr Color kWhite{255, 255, 255, 255};
 
 std::vector<Point> arc(Point c, double r, double from, double to, int steps = 12) {
     std::vector<Point> pts;
@@ -38,25 +35,25 @@ enum class Mood { Waiting, Happy, Sorry };
 Drawing face(double cx, double cy, Mood mood) {
     constexpr double r = 58;
     constexpr double pi = std::numbers::pi;
-    Drawing d{draw::ellipse({cx - r, cy - r, 2 * r, 2 * r}, mood == Mood::Sorry ? kSorry : kSunny, kInk, 3)};
-    d.push_back(draw::ellipse({cx - 26, cy - 22, 14, 18}, kInk));
-    d.push_back(draw::ellipse({cx + 12, cy - 22, 14, 18}, kInk));
+    Drawing d{draw::ellipse({cx - r, cy - r, 2 * r, 2 * r}, mood == Mood::Sorry ? kSorry : kSun, kBrownInk, 3)};
+    d.push_back(draw::ellipse({cx - 26, cy - 22, 14, 18}, kBrownInk));
+    d.push_back(draw::ellipse({cx + 12, cy - 22, 14, 18}, kBrownInk));
     switch (mood) {
-    case Mood::Waiting: d.push_back(draw::line(arc({cx, cy + 6}, 24, 0.2 * pi, 0.8 * pi), kInk, 4)); break;
+    case Mood::Waiting: d.push_back(draw::line(arc({cx, cy + 6}, 24, 0.2 * pi, 0.8 * pi), kBrownInk, 4)); break;
     case Mood::Happy:
-        d.push_back(draw::polygon(arc({cx, cy + 8}, 32, 0, pi), kRed));
-        d.push_back(draw::line(arc({cx, cy + 8}, 32, 0, pi), kInk, 3));
-        d.push_back(draw::line({{cx - 32, cy + 8}, {cx + 32, cy + 8}}, kInk, 3));
+        d.push_back(draw::polygon(arc({cx, cy + 8}, 32, 0, pi), kSoftRed));
+        d.push_back(draw::line(arc({cx, cy + 8}, 32, 0, pi), kBrownInk, 3));
+        d.push_back(draw::line({{cx - 32, cy + 8}, {cx + 32, cy + 8}}, kBrownInk, 3));
         break;
     case Mood::Sorry:
-        d.push_back(draw::line(arc({cx, cy + 40}, 22, 1.2 * pi, 1.8 * pi), kInk, 4));
+        d.push_back(draw::line(arc({cx, cy + 40}, 22, 1.2 * pi, 1.8 * pi), kBrownInk, 4));
         d.push_back(draw::ellipse({cx + 22, cy, 9, 14}, {90, 150, 240, 255}));  // a tear
         break;
     }
     return d;
 }
 
-Drawing panel(Color rim) { return {draw::roundRect({0, 0, kFeedbackWidth, kFeedbackHeight}, 20, kPanel, rim, 5)}; }
+Drawing panel(Color rim) { return {draw::roundRect({0, 0, kFeedbackWidth, kFeedbackHeight}, 20, kPaper, rim, 5)}; }
 
 } // namespace
 
@@ -73,21 +70,21 @@ Drawing feedbackFrame(int frame) {
     if (frame >= 6 && frame <= 40) {
         // Right answer: the face bounces, with a big tick under it.
         const double hop = (frame - 6) % 8 < 4 ? -8 : 0;
-        Drawing d = panel(kGreen);
+        Drawing d = panel(kLeafGreen);
         art::append(d, face(cx, 82 + hop, Mood::Happy));
-        d.push_back(draw::line({{40, 190}, {70, 222}, {124, 160}}, kGreen, 16));
+        d.push_back(draw::line({{40, 190}, {70, 222}, {124, 160}}, kLeafGreen, 16));
         return d;
     }
     if (frame >= 41 && frame <= 75) {
         // Wrong answer: the face sways, with a cross under it.
         const double sway = (frame - 41) % 6 < 3 ? -5 : 5;
-        Drawing d = panel(kRed);
+        Drawing d = panel(kSoftRed);
         art::append(d, face(cx + sway, 82, Mood::Sorry));
-        d.push_back(draw::line({{52, 168}, {108, 224}}, kRed, 14));
-        d.push_back(draw::line({{108, 168}, {52, 224}}, kRed, 14));
+        d.push_back(draw::line({{52, 168}, {108, 224}}, kSoftRed, 14));
+        d.push_back(draw::line({{108, 168}, {52, 224}}, kSoftRed, 14));
         return d;
     }
-    Drawing d = panel(kSunny);
+    Drawing d = panel(kSun);
     art::append(d, face(cx, 82, Mood::Waiting));
     return d;
 }
@@ -107,26 +104,26 @@ Drawing cheerFrame(int frame) {
 
 Drawing winScreen() {
     // As large as the felt, so no card peeks out from behind it.
-    Drawing d{draw::roundRect(kFeltBox, 24, kPanel, kGold, 8)};
+    Drawing d{draw::roundRect(kFeltBox, 24, kPaper, kGold, 8)};
     d.push_back(draw::polygon(art::starPoints(424, 150, 96, 44), kGold));
     d.push_back(draw::polygon(art::starPoints(424, 150, 70, 32), {255, 230, 110, 255}));
-    d.push_back(draw::ellipse({404, 126, 12, 16}, kInk));
-    d.push_back(draw::ellipse({432, 126, 12, 16}, kInk));
-    d.push_back(draw::line(arc({424, 156}, 18, 0.15 * std::numbers::pi, 0.85 * std::numbers::pi), kInk, 4));
+    d.push_back(draw::ellipse({404, 126, 12, 16}, kBrownInk));
+    d.push_back(draw::ellipse({432, 126, 12, 16}, kBrownInk));
+    d.push_back(draw::line(arc({424, 156}, 18, 0.15 * std::numbers::pi, 0.85 * std::numbers::pi), kBrownInk, 4));
     // Confetti on either side of the star.
     constexpr Color kConfetti[] = {{230, 70, 70, 255}, {70, 130, 220, 255}, {90, 180, 90, 255}, {150, 100, 210, 255}};
     for (int i = 0; i < 12; ++i) {
         const double x = (i % 2 == 0 ? 244 : 560) + (i * 37) % 50, y = 64 + (i * 29) % 170;
         d.push_back(draw::rect({x, y, 10, 16}, kConfetti[i % 4]));
     }
-    d.push_back(draw::text({214, 250, 420, 40}, "Well done!", 34, kInk));
+    d.push_back(draw::text({214, 250, 420, 40}, "Well done!", 34, kBrownInk));
     return d;
 }
 
 Drawing playAgainButton() {
     constexpr double s = kPlayAgainSize, c = s / 2;
     constexpr double pi = std::numbers::pi;
-    Drawing d{draw::ellipse({0, 0, s, s}, kGreen, kWhite, 6)};
+    Drawing d{draw::ellipse({0, 0, s, s}, kLeafGreen, kWhite, 6)};
     d.push_back(draw::line(arc({c, c}, 34, -0.35 * pi, 1.35 * pi, 20), kWhite, 12));
     // The arrow head at the end of the arc, pointing along it.
     const Point tip{c + 34 * std::cos(-0.35 * pi), c + 34 * std::sin(-0.35 * pi)};
@@ -134,4 +131,4 @@ Drawing playAgainButton() {
     return d;
 }
 
-} // namespace qv::assets
+} // namespace qv::art

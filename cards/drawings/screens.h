@@ -4,7 +4,7 @@
 
 #include "engine/drawing.h"
 
-namespace qv::assets {
+namespace qv::art {
 
 // The feedback corner: a face that waits, beams at a found pair and is sorry at a mismatch.
 inline constexpr double kFeedbackWidth = 160;
@@ -24,4 +24,4 @@ Drawing winScreen();
 // The play-again button: a circular arrow on a round button; the whole circle takes the tap.
 Drawing playAgainButton();
 
-} // namespace qv::assets
+} // namespace qv::art

@@ -1,48 +1,44 @@
 #include "letters/drawings/pictures.h"
 
+#include "assets/drawing_kit/palette.h"
 #include "assets/drawing_kit/shapes.h"
 
 #include <cmath>
 #include <numbers>
 #include <vector>
 
-namespace qv::assets {
+namespace qv::art {
 
 namespace {
 
 using namespace qv::draw;
 using Points = std::vector<Point>;
 
-constexpr Color kInk{45, 40, 50, 255};
-constexpr Color kWhite{255, 255, 255, 255};
-constexpr Color kBlack{30, 30, 34, 255};
-constexpr Color kRed{220, 50, 50, 255};
+constexpr Color kCherry{220, 50, 50, 255};
 constexpr Color kLeaf{80, 170, 70, 255};
 constexpr Color kStem{120, 80, 40, 255};
-constexpr Color kBrown{150, 100, 60, 255};
 constexpr Color kDarkBrown{100, 65, 40, 255};
 constexpr Color kTan{220, 180, 130, 255};
-constexpr Color kGrey{160, 165, 175, 255};
+constexpr Color kStone{160, 165, 175, 255};
 constexpr Color kDarkGrey{80, 80, 90, 255};
-constexpr Color kOrange{245, 140, 30, 255};
-constexpr Color kYellow{250, 215, 40, 255};
+constexpr Color kLemon{250, 215, 40, 255};
 constexpr Color kGold{235, 185, 40, 255};
-constexpr Color kBlue{60, 120, 220, 255};
+constexpr Color kCobalt{60, 120, 220, 255};
 constexpr Color kSkyBlue{150, 205, 245, 255};
-constexpr Color kGreen{70, 165, 90, 255};
-constexpr Color kPurple{140, 90, 200, 255};
-constexpr Color kPink{240, 150, 170, 255};
+constexpr Color kFern{70, 165, 90, 255};
+constexpr Color kViolet{140, 90, 200, 255};
+constexpr Color kRose{240, 150, 170, 255};
 constexpr double kLine = 2;
 
 // Outlined shapes read better at page size than flat ones.
-Primitive blob(Rect r, Color c) { return ellipse(r, c, kInk, kLine); }
+Primitive blob(Rect r, Color c) { return ellipse(r, c, kPlumInk, kLine); }
 Primitive shape(Points pts, Color c) {
     Primitive p = polygon(std::move(pts), c);
-    p.stroke = kInk;
+    p.stroke = kPlumInk;
     p.strokeWidth = kLine;
     return p;
 }
-Primitive box(Rect r, Color c, double radius = 3) { return roundRect(r, radius, c, kInk, kLine); }
+Primitive box(Rect r, Color c, double radius = 3) { return roundRect(r, radius, c, kPlumInk, kLine); }
 Primitive disc(double cx, double cy, double r, Color c) { return ellipse({cx - r, cy - r, 2 * r, 2 * r}, c); }
 
 // Points along a circle's arc, angles in degrees, 0 to the right, growing clockwise (y down).
@@ -66,31 +62,31 @@ Drawing apple() {
     return {
         line({{50, 30}, {54, 12}}, kStem, 5),
         shape({{54, 20}, {72, 8}, {80, 16}, {62, 26}}, kLeaf),
-        blob({14, 24, 72, 70}, kRed),
+        blob({14, 24, 72, 70}, kCherry),
         ellipse({28, 36, 14, 20}, {255, 150, 150, 255}),
     };
 }
 
 Drawing ball() {
     return {
-        blob({12, 12, 76, 76}, kBlue),
+        blob({12, 12, 76, 76}, kCobalt),
         line(arc(50, 50, 38, 14, 180, 360), kWhite, 5),
-        line(arc(50, 50, 14, 38, 270, 450), kYellow, 5),
+        line(arc(50, 50, 14, 38, 270, 450), kLemon, 5),
         ellipse({26, 22, 16, 12}, {200, 225, 255, 255}),
     };
 }
 
 Drawing cat() {
     Drawing d{
-        shape({{22, 36}, {26, 8}, {44, 26}}, kOrange),
-        shape({{78, 36}, {74, 8}, {56, 26}}, kOrange),
-        blob({16, 20, 68, 64}, kOrange),
+        shape({{22, 36}, {26, 8}, {44, 26}}, kTangerine),
+        shape({{78, 36}, {74, 8}, {56, 26}}, kTangerine),
+        blob({16, 20, 68, 64}, kTangerine),
     };
     eyes(d, 50, 46, 24, 6);
-    d.push_back(shape({{46, 58}, {54, 58}, {50, 63}}, kPink));
+    d.push_back(shape({{46, 58}, {54, 58}, {50, 63}}, kRose));
     for (double dy : {-3.0, 3.0}) {
-        d.push_back(line({{40, 62 + dy}, {14, 58 + dy * 2}}, kInk, 1.5));
-        d.push_back(line({{60, 62 + dy}, {86, 58 + dy * 2}}, kInk, 1.5));
+        d.push_back(line({{40, 62 + dy}, {14, 58 + dy * 2}}, kPlumInk, 1.5));
+        d.push_back(line({{60, 62 + dy}, {86, 58 + dy * 2}}, kPlumInk, 1.5));
     }
     return d;
 }
@@ -104,18 +100,18 @@ Drawing dog() {
     };
     eyes(d, 50, 42, 22, 5);
     d.push_back(disc(50, 58, 5, kBlack));
-    d.push_back(box({45, 68, 10, 12}, kPink, 5));
+    d.push_back(box({45, 68, 10, 12}, kRose, 5));
     return d;
 }
 
 Drawing elephant() {
     Drawing d{
-        box({26, 70, 12, 22}, kGrey), box({62, 70, 12, 22}, kGrey),
-        blob({16, 36, 70, 44}, kGrey),
-        blob({58, 20, 34, 36}, kGrey),
+        box({26, 70, 12, 22}, kStone), box({62, 70, 12, 22}, kStone),
+        blob({16, 36, 70, 44}, kStone),
+        blob({58, 20, 34, 36}, kStone),
         blob({50, 22, 18, 28}, {190, 190, 200, 255}),
-        line({{88, 44}, {94, 62}, {90, 78}}, kGrey, 9),
-        line({{18, 50}, {8, 60}}, kGrey, 3),
+        line({{88, 44}, {94, 62}, {90, 78}}, kStone, 9),
+        line({{18, 50}, {8, 60}}, kStone, 3),
     };
     d.push_back(disc(78, 32, 3, kBlack));
     return d;
@@ -123,10 +119,10 @@ Drawing elephant() {
 
 Drawing fish() {
     return {
-        shape({{24, 50}, {4, 30}, {4, 70}}, kOrange),
-        shape({{44, 28}, {56, 14}, {66, 30}}, kYellow),
-        blob({18, 28, 70, 44}, kOrange),
-        line(arc(40, 50, 6, 16, 300, 420), kInk, 2),
+        shape({{24, 50}, {4, 30}, {4, 70}}, kTangerine),
+        shape({{44, 28}, {56, 14}, {66, 30}}, kLemon),
+        blob({18, 28, 70, 44}, kTangerine),
+        line(arc(40, 50, 6, 16, 300, 420), kPlumInk, 2),
         disc(72, 44, 5, kWhite), disc(73, 44, 2.5, kBlack),
     };
 }
@@ -147,7 +143,7 @@ Drawing hat() {
     return {
         ellipse({8, 70, 84, 18}, kBlack),
         box({26, 18, 48, 60}, kBlack, 2),
-        rect({26, 58, 48, 10}, kRed),
+        rect({26, 58, 48, 10}, kCherry),
     };
 }
 
@@ -162,23 +158,23 @@ Drawing igloo() {
 
 Drawing juice() {
     return {
-        line({{58, 4}, {54, 40}}, kRed, 4),
+        line({{58, 4}, {54, 40}}, kCherry, 4),
         shape({{26, 20}, {74, 20}, {66, 94}, {34, 94}}, {230, 240, 250, 255}),
-        polygon({{29, 40}, {71, 40}, {66, 90}, {34, 90}}, kOrange),
-        disc(70, 22, 10, kYellow),
+        polygon({{29, 40}, {71, 40}, {66, 90}, {34, 90}}, kTangerine),
+        disc(70, 22, 10, kLemon),
     };
 }
 
 Drawing kite() {
     Drawing d{
-        line({{50, 70}, {40, 82}, {56, 90}, {46, 100}}, kInk, 2),
-        shape({{50, 4}, {80, 34}, {50, 72}, {20, 34}}, kRed),
-        polygon({{50, 4}, {80, 34}, {50, 34}}, kYellow),
-        polygon({{50, 34}, {20, 34}, {50, 72}}, kYellow),
-        line({{50, 4}, {50, 72}}, kInk, 2), line({{20, 34}, {80, 34}}, kInk, 2),
+        line({{50, 70}, {40, 82}, {56, 90}, {46, 100}}, kPlumInk, 2),
+        shape({{50, 4}, {80, 34}, {50, 72}, {20, 34}}, kCherry),
+        polygon({{50, 4}, {80, 34}, {50, 34}}, kLemon),
+        polygon({{50, 34}, {20, 34}, {50, 72}}, kLemon),
+        line({{50, 4}, {50, 72}}, kPlumInk, 2), line({{20, 34}, {80, 34}}, kPlumInk, 2),
     };
-    d.push_back(shape({{40, 80}, {34, 76}, {34, 86}}, kBlue));
-    d.push_back(shape({{56, 90}, {62, 86}, {62, 96}}, kGreen));
+    d.push_back(shape({{40, 80}, {34, 76}, {34, 86}}, kCobalt));
+    d.push_back(shape({{56, 90}, {62, 86}, {62, 96}}, kFern));
     return d;
 }
 
@@ -188,8 +184,8 @@ Drawing lion() {
     d.push_back(blob({22, 22, 56, 56}, kGold));
     eyes(d, 50, 44, 20, 5);
     d.push_back(shape({{44, 56}, {56, 56}, {50, 63}}, kDarkBrown));
-    d.push_back(line({{50, 63}, {44, 68}}, kInk, 2));
-    d.push_back(line({{50, 63}, {56, 68}}, kInk, 2));
+    d.push_back(line({{50, 63}, {44, 68}}, kPlumInk, 2));
+    d.push_back(line({{50, 63}, {56, 68}}, kPlumInk, 2));
     return d;
 }
 
@@ -200,7 +196,7 @@ Drawing monkey() {
         ellipse({28, 34, 44, 40}, kTan),
     };
     eyes(d, 50, 44, 18, 5);
-    d.push_back(line(arc(50, 58, 10, 7, 20, 160), kInk, 2));
+    d.push_back(line(arc(50, 58, 10, 7, 20, 160), kPlumInk, 2));
     return d;
 }
 
@@ -217,7 +213,7 @@ Drawing nest() {
 
 Drawing orange() {
     return {
-        blob({12, 18, 76, 76}, kOrange),
+        blob({12, 18, 76, 76}, kTangerine),
         shape({{50, 20}, {66, 6}, {76, 12}, {60, 22}}, kLeaf),
         disc(36, 40, 2, {220, 110, 20, 255}), disc(62, 56, 2, {220, 110, 20, 255}),
         disc(44, 70, 2, {220, 110, 20, 255}),
@@ -226,7 +222,7 @@ Drawing orange() {
 
 Drawing pen() {
     return {
-        shape({{20, 70}, {70, 20}, {80, 30}, {30, 80}}, kBlue),
+        shape({{20, 70}, {70, 20}, {80, 30}, {30, 80}}, kCobalt),
         shape({{20, 70}, {30, 80}, {10, 90}}, kTan),
         polygon({{14, 82}, {18, 86}, {10, 90}}, kBlack),
         shape({{62, 28}, {70, 20}, {80, 30}, {72, 38}}, kDarkGrey),
@@ -236,13 +232,13 @@ Drawing pen() {
 
 Drawing queen() {
     Drawing d{
-        blob({16, 40, 68, 60}, kPurple),
+        blob({16, 40, 68, 60}, kViolet),
         blob({28, 30, 44, 44}, {250, 215, 185, 255}),
         shape({{26, 34}, {26, 10}, {38, 22}, {50, 6}, {62, 22}, {74, 10}, {74, 34}}, kGold),
-        disc(50, 24, 4, kRed), disc(36, 28, 3, kBlue), disc(64, 28, 3, kBlue),
+        disc(50, 24, 4, kCherry), disc(36, 28, 3, kCobalt), disc(64, 28, 3, kCobalt),
     };
     eyes(d, 50, 50, 16, 3.5);
-    d.push_back(line(arc(50, 58, 8, 6, 20, 160), kRed, 2));
+    d.push_back(line(arc(50, 58, 8, 6, 20, 160), kCherry, 2));
     return d;
 }
 
@@ -261,17 +257,17 @@ Drawing sun() {
     for (int i = 0; i < 12; ++i) {
         const double a = i * std::numbers::pi / 6;
         d.push_back(line({{50 + 30 * std::cos(a), 50 + 30 * std::sin(a)}, {50 + 46 * std::cos(a), 50 + 46 * std::sin(a)}},
-                         kOrange, 4));
+                         kTangerine, 4));
     }
-    d.push_back(blob({24, 24, 52, 52}, kYellow));
+    d.push_back(blob({24, 24, 52, 52}, kLemon));
     eyes(d, 50, 46, 16, 3);
-    d.push_back(line(arc(50, 54, 10, 8, 20, 160), kInk, 2));
+    d.push_back(line(arc(50, 54, 10, 8, 20, 160), kPlumInk, 2));
     return d;
 }
 
 Drawing train() {
     return {
-        box({10, 44, 56, 34}, kRed), box({56, 24, 34, 54}, kBlue),
+        box({10, 44, 56, 34}, kCherry), box({56, 24, 34, 54}, kCobalt),
         box({62, 30, 22, 16}, {200, 230, 250, 255}),
         box({18, 26, 12, 18}, kDarkGrey),
         ellipse({14, 6, 18, 14}, {225, 225, 230, 255}),
@@ -289,15 +285,15 @@ Drawing umbrella() {
     return {
         line({{50, 48}, {50, 84}}, kDarkGrey, 4),
         line(arc(42, 84, 8, 8, 0, 180), kDarkGrey, 4),
-        shape(std::move(canopy), kPurple),
+        shape(std::move(canopy), kViolet),
         line({{50, 10}, {50, 4}}, kDarkGrey, 3),
     };
 }
 
 Drawing van() {
     return {
-        box({6, 34, 88, 44}, kYellow, 8),
-        box({60, 20, 34, 30}, kYellow, 8),
+        box({6, 34, 88, 44}, kLemon, 8),
+        box({60, 20, 34, 30}, kLemon, 8),
         box({66, 26, 22, 16}, {200, 230, 250, 255}),
         box({14, 42, 36, 16}, {200, 230, 250, 255}),
         blob({14, 68, 22, 22}, kDarkGrey), blob({64, 68, 22, 22}, kDarkGrey),
@@ -309,14 +305,14 @@ Drawing watch() {
         box({38, 4, 24, 92}, kBrown, 4),
         blob({20, 22, 60, 56}, kGold),
         blob({27, 28, 46, 44}, kWhite),
-        line({{50, 50}, {50, 34}}, kInk, 3),
-        line({{50, 50}, {62, 56}}, kInk, 3),
-        disc(50, 50, 3, kInk),
+        line({{50, 50}, {50, 34}}, kPlumInk, 3),
+        line({{50, 50}, {62, 56}}, kPlumInk, 3),
+        disc(50, 50, 3, kPlumInk),
     };
 }
 
 Drawing xylophone() {
-    const Color bars[] = {kRed, kOrange, kYellow, kGreen, kBlue, kPurple};
+    const Color bars[] = {kCherry, kTangerine, kLemon, kFern, kCobalt, kViolet};
     Drawing d{line({{8, 38}, {92, 48}}, kBrown, 4), line({{8, 78}, {92, 68}}, kBrown, 4)};
     for (int i = 0; i < 6; ++i) {
         const double x = 10 + i * 14;
@@ -324,18 +320,18 @@ Drawing xylophone() {
         d.push_back(box({x, 30 + inset, 11, 56 - 2 * inset}, bars[i], 2));
     }
     d.push_back(line({{70, 4}, {58, 26}}, kStem, 3));
-    d.push_back(disc(57, 27, 5, kRed));
+    d.push_back(disc(57, 27, 5, kCherry));
     d.push_back(line({{86, 8}, {80, 28}}, kStem, 3));
-    d.push_back(disc(79, 29, 5, kRed));
+    d.push_back(disc(79, 29, 5, kCherry));
     return d;
 }
 
 Drawing yellow() {
     // A yellow splash beside the brush that made it.
-    Drawing d{polygon(art::starPoints(42, 56, 38, 26, 9), kYellow)};
-    d.push_back(blob({22, 36, 40, 40}, kYellow));
+    Drawing d{polygon(art::starPoints(42, 56, 38, 26, 9), kLemon)};
+    d.push_back(blob({22, 36, 40, 40}, kLemon));
     d.push_back(shape({{66, 30}, {92, 4}, {98, 10}, {72, 36}}, kBrown));
-    d.push_back(shape({{58, 34}, {66, 30}, {72, 36}, {64, 46}, {54, 46}}, kYellow));
+    d.push_back(shape({{58, 34}, {66, 30}, {72, 36}, {64, 46}, {54, 46}}, kLemon));
     return d;
 }
 
@@ -366,4 +362,4 @@ Drawing letterPicture(char letter) {
     return kPictures[letter - 'A']();
 }
 
-} // namespace qv::assets
+} // namespace qv::art

@@ -4,9 +4,9 @@
 
 #include "engine/drawing.h"
 
-namespace qv::assets {
+namespace qv::art {
 
 // The picture for an upper-case letter A to Z; empty for anything else.
 Drawing letterPicture(char letter);
 
-} // namespace qv::assets
+} // namespace qv::art

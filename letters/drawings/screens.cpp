@@ -1,14 +1,15 @@
 #include "letters/drawings/screens.h"
 
-#include "letters/drawings/pictures.h"
+#include "assets/drawing_kit/palette.h"
 #include "assets/drawing_kit/shapes.h"
+#include "letters/drawings/pictures.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <string>
 
-namespace qv::assets {
+namespace qv::art {
 
 namespace {
 
@@ -16,8 +17,6 @@ using namespace qv::draw;
 using art::append;
 using art::fitted;
 
-constexpr Color kInk{40, 40, 60, 255};
-constexpr Color kWhite{255, 255, 255, 255};
 constexpr Color kGridPaper{255, 243, 205, 255};
 constexpr Color kPairPaper{215, 235, 255, 255};
 constexpr Color kSectionPaper{235, 245, 225, 255};
@@ -149,4 +148,4 @@ Drawing letterPage(char letter, std::string_view word, PageMark mark) {
     return d;
 }
 
-} // namespace qv::assets
+} // namespace qv::art

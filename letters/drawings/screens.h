@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-namespace qv::assets {
+namespace qv::art {
 
 inline constexpr Rect kLetterButtonBox{0, 0, 92, 72};
 inline constexpr Rect kPairButtonBox{0, 0, 104, 80};
@@ -34,4 +34,4 @@ enum class PageMark { None, Name, Sound, Word };
 // A letter page: the letter large ("Aa"), the picture of its word and the word written out.
 Drawing letterPage(char letter, std::string_view word, PageMark mark);
 
-} // namespace qv::assets
+} // namespace qv::art

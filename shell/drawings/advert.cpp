@@ -1,5 +1,6 @@
 #include "shell/drawings/advert.h"
 
+#include "assets/drawing_kit/palette.h"
 #include "assets/drawing_kit/shapes.h"
 
 #include <algorithm>

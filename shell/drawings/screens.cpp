@@ -1,5 +1,6 @@
 #include "shell/drawings/screens.h"
 
+#include "assets/drawing_kit/palette.h"
 #include "assets/drawing_kit/shapes.h"
 
 #include <algorithm>

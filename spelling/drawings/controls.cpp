@@ -1,5 +1,6 @@
 #include "spelling/drawings/controls.h"
 
+#include "assets/drawing_kit/palette.h"
 #include "assets/drawing_kit/shapes.h"
 
 #include <algorithm>

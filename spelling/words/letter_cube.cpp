@@ -49,8 +49,8 @@ void defineCube(Library& library, const CubeKind& kind) {
     t.action(kind.soundStop, endTurn);
 
     // Ringed while it speaks, plain while it rests.
-    const Drawing speaking = assets::letterCube(kind.kind, true);
-    const Drawing resting = assets::letterCube(kind.kind, false);
+    const Drawing speaking = art::letterCube(kind.kind, true);
+    const Drawing resting = art::letterCube(kind.kind, false);
     t.drawingSpan(1, kind.nameStop - 1, speaking);
     t.drawing(kind.nameStop, resting);
     t.drawingSpan(kind.nameStop + 1, kind.soundStop - 1, speaking);

@@ -59,7 +59,7 @@ std::string wordClipClass(const WordRow& row) {
     return name;
 }
 
-Rect wordClipBox(const WordRow& row) { return assets::wordBox(static_cast<int>(row.word.size())); }
+Rect wordClipBox(const WordRow& row) { return art::wordBox(static_cast<int>(row.word.size())); }
 
 void defineWordClip(Library& library, const WordRow& row) {
     const auto plan = planOf(row);
@@ -88,10 +88,10 @@ void defineWordClip(Library& library, const WordRow& row) {
                  .name = cubeInstance(cube.place),
                  .first = plan->namePassFrame(i),
                  .last = plan->lastFrame(),
-                 .x = assets::cubeLeft(letters, cube.place),
+                 .x = art::cubeLeft(letters, cube.place),
                  .y = 0});
     }
-    t.drawingAll(assets::wordShelf(letters));
+    t.drawingAll(art::wordShelf(letters));
 }
 
 } // namespace qv::words

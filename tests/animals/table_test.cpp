@@ -27,7 +27,7 @@ TEST(AnimalTable, TwentyButtonsTenAPageEachLabelledOnItsOwnCallFrame) {
         animals.insert(s.animal);
         sounds.insert(s.soundLabel);
         EXPECT_EQ(s.soundLabel, "soundSFX_" + std::string(s.animal));
-        EXPECT_TRUE(assets::hasAnimalPicture(s.animal));
+        EXPECT_TRUE(art::hasAnimalPicture(s.animal));
         ++perPage[s.page];
         if (!hasButton(s)) continue;
         EXPECT_EQ(s.label, "fram" + std::string(s.animal));

@@ -56,7 +56,7 @@ public:
     // A press and release in the middle of the place where the card lies, as a finger taps it.
     void tapCard(char letter, int slot) {
         const Point at = card(letter, slot).stagePosition();
-        touch(at.x + assets::kCardWidth / 2, at.y + assets::kCardHeight / 2);
+        touch(at.x + art::kCardWidth / 2, at.y + art::kCardHeight / 2);
     }
     // Taps a face-down card and waits until it lies face up.
     void turnUp(char letter, int slot) {

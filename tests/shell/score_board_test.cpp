@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "assets/drawing_kit/shapes.h"
+#include "assets/drawing_kit/palette.h"
 #include "engine/number_text.h"
 #include "shell/score_board.h"
 

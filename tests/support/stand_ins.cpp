@@ -1,5 +1,6 @@
 #include "tests/support/stand_ins.h"
 
+#include "assets/drawing_kit/palette.h"
 #include "assets/drawing_kit/shapes.h"
 #include "shell/drawings/screens.h"
 #include "shell/main_menu_family.h"

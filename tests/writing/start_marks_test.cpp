@@ -47,27 +47,27 @@ constexpr double kHalo = 27;       // a waiting arrow's pulse
 constexpr double kGap = 3;
 
 TEST(StartMarks, EveryGlyphsMarksStandClearOfItsStrokesArrowsRimAndEachOther) {
-    for (const assets::GlyphPaths& g : assets::glyphTable()) {
-        const assets::TracingShape shape = assets::tracingShape(g.glyph);
+    for (const art::GlyphPaths& g : art::glyphTable()) {
+        const art::TracingShape shape = art::tracingShape(g.glyph);
         for (const bool finished : {false, true}) {
-            const std::vector<Mark> marks = marksOf(assets::tracingGuide(g.glyph, finished));
+            const std::vector<Mark> marks = marksOf(art::tracingGuide(g.glyph, finished));
             const std::string glyph(1, g.glyph);
             ASSERT_EQ(marks.size(), shape.strokes.size()) << glyph;
             for (std::size_t m = 0; m < marks.size(); ++m) {
                 const Mark& k = marks[m];
                 EXPECT_EQ(k.number, std::to_string(m + 1)) << glyph;
-                for (const assets::TracingStroke& s : shape.strokes)
+                for (const art::TracingStroke& s : shape.strokes)
                     EXPECT_GE(toPath(k.centre, s.path), kGuideHalf + k.radius + kGap) << glyph << " mark " << k.number;
-                for (const assets::TracingArrow& a : shape.arrows)
+                for (const art::TracingArrow& a : shape.arrows)
                     EXPECT_GE(std::hypot(k.centre.x - a.at.x, k.centre.y - a.at.y), kHalo + k.radius + kGap)
                         << glyph << " mark " << k.number;
                 for (std::size_t n = m + 1; n < marks.size(); ++n)
                     EXPECT_GE(std::hypot(k.centre.x - marks[n].centre.x, k.centre.y - marks[n].centre.y),
                               k.radius + marks[n].radius + 8)
                         << glyph << " marks " << k.number << " and " << marks[n].number;
-                const Rect inside{assets::kSheetPanel.x + assets::kSheetPanelRim, assets::kSheetPanel.y + assets::kSheetPanelRim,
-                                  assets::kSheetPanel.w - 2 * assets::kSheetPanelRim,
-                                  assets::kSheetPanel.h - 2 * assets::kSheetPanelRim};
+                const Rect inside{art::kSheetPanel.x + art::kSheetPanelRim, art::kSheetPanel.y + art::kSheetPanelRim,
+                                  art::kSheetPanel.w - 2 * art::kSheetPanelRim,
+                                  art::kSheetPanel.h - 2 * art::kSheetPanelRim};
                 EXPECT_TRUE(k.centre.x - k.radius > inside.x + kGap && k.centre.x + k.radius < inside.right() - kGap &&
                             k.centre.y - k.radius > inside.y + kGap && k.centre.y + k.radius < inside.bottom() - kGap)
                     << glyph << " mark " << k.number << " on the paper's rim";

@@ -107,20 +107,20 @@ TEST(WritingTable, ItemsStandOnTheirScreenFramesSetBySetAndCapitalsRunTheirSmall
 // Each glyph's arrows: as many as its stroke clip counts; one after another never both under the
 // pencil tip (so each arrow takes a move of its own); on the sheet and clear of every button.
 TEST(WritingGlyphs, EveryPathHasItsCountOfArrowsEachInReachAloneOnTheSheet) {
-    const double reach = assets::kArrowHitHalf + assets::kPenTipHalf;
+    const double reach = art::kArrowHitHalf + art::kPenTipHalf;
     const Rect buttons[] = {
-        {kItemMenuAt.x, kItemMenuAt.y, assets::kSmallButtonBox.w, assets::kSmallButtonBox.h},
-        {kSkipAt.x, kSkipAt.y, assets::kSmallButtonBox.w, assets::kSmallButtonBox.h},
-        {kBackAt.x, kBackAt.y, assets::kSmallButtonBox.w, assets::kSmallButtonBox.h},
-        {kNextAt.x, kNextAt.y, assets::kNextButtonBox.w, assets::kNextButtonBox.h},
+        {kItemMenuAt.x, kItemMenuAt.y, art::kSmallButtonBox.w, art::kSmallButtonBox.h},
+        {kSkipAt.x, kSkipAt.y, art::kSmallButtonBox.w, art::kSmallButtonBox.h},
+        {kBackAt.x, kBackAt.y, art::kSmallButtonBox.w, art::kSmallButtonBox.h},
+        {kNextAt.x, kNextAt.y, art::kNextButtonBox.w, art::kNextButtonBox.h},
     };
     for (const TracingItem& item : kTracingItems) {
-        const assets::TracingShape shape = assets::tracingShape(item.glyph);
+        const art::TracingShape shape = art::tracingShape(item.glyph);
         ASSERT_EQ(static_cast<int>(shape.arrows.size()), arrowsOf(item)) << item.glyph;
         for (std::size_t n = 0; n < shape.arrows.size(); ++n) {
             const Point p = shape.arrows[n].at;
-            const Rect hit{p.x - assets::kArrowHitHalf, p.y - assets::kArrowHitHalf, 2 * assets::kArrowHitHalf,
-                           2 * assets::kArrowHitHalf};
+            const Rect hit{p.x - art::kArrowHitHalf, p.y - art::kArrowHitHalf, 2 * art::kArrowHitHalf,
+                           2 * art::kArrowHitHalf};
             EXPECT_TRUE(hit.x >= 130 && hit.right() <= 670 && hit.y >= 12 && hit.bottom() <= 468)
                 << item.glyph << " arrow " << n + 1;
             for (const Rect& b : buttons) EXPECT_FALSE(hit.overlaps(b)) << item.glyph << " arrow " << n + 1;
@@ -134,36 +134,36 @@ TEST(WritingGlyphs, EveryPathHasItsCountOfArrowsEachInReachAloneOnTheSheet) {
 // Arcs that go on from a stroke begin where the pen is, so the drawn path has no stray jump.
 TEST(WritingGlyphs, EveryArcStartsWhereThePenIsAndEveryStrokeEndsOnAnArrow) {
     constexpr double kDegree = std::numbers::pi / 180;
-    for (const assets::GlyphPaths& g : assets::glyphTable()) {
+    for (const art::GlyphPaths& g : art::glyphTable()) {
         Point pen{};
         bool open = false;  // segments drawn since the last arrow
-        for (const assets::GlyphOp& op : g.ops) {
+        for (const art::GlyphOp& op : g.ops) {
             const auto arcAt = [&](double deg) {
                 return Point{op.a + op.c * std::cos(deg * kDegree), op.b + op.d * std::sin(deg * kDegree)};
             };
             switch (op.op) {
-            case assets::PenOp::Start:
-            case assets::PenOp::Dot:
+            case art::PenOp::Start:
+            case art::PenOp::Dot:
                 EXPECT_FALSE(open) << g.glyph;
                 pen = {op.a, op.b};
                 break;
-            case assets::PenOp::StartArc:
+            case art::PenOp::StartArc:
                 EXPECT_FALSE(open) << g.glyph;
                 pen = arcAt(op.f);
                 open = true;
                 break;
-            case assets::PenOp::Line:
+            case art::PenOp::Line:
                 pen = {op.a, op.b};
                 open = true;
                 break;
-            case assets::PenOp::Arc: {
+            case art::PenOp::Arc: {
                 const Point s = arcAt(op.e);
                 EXPECT_LT(std::hypot(s.x - pen.x, s.y - pen.y), 3.0) << g.glyph;
                 pen = arcAt(op.f);
                 open = true;
                 break;
             }
-            case assets::PenOp::Arrows:
+            case art::PenOp::Arrows:
                 EXPECT_GE(op.a, 1) << g.glyph;
                 open = false;
                 break;

@@ -124,14 +124,14 @@ TEST_F(Tracing, TheHitBoxesAreTheDrawingsAndOnlyOverlapWithAreaCounts) {
     ASSERT_NO_FATAL_FAILURE(app.openItem('l'));
     const Point at = app.arrowPlace(1);
     const Rect box = *app.arrow(1).child(kHitBoxInstance).bounds();
-    constexpr double h = assets::kArrowHitHalf;
+    constexpr double h = art::kArrowHitHalf;
     EXPECT_DOUBLE_EQ(box.x, at.x - h);
     EXPECT_DOUBLE_EQ(box.y, at.y - h);
     EXPECT_DOUBLE_EQ(box.w, 2 * h);
     EXPECT_DOUBLE_EQ(box.h, 2 * h);
 
     app.press(kNowhere.x, kNowhere.y);
-    constexpr double t = assets::kPenTipHalf;
+    constexpr double t = art::kPenTipHalf;
     const Rect tip = *app.itemChild(kPenInstance).child(kPenTipInstance).bounds();
     EXPECT_DOUBLE_EQ(tip.x, kNowhere.x - t);
     EXPECT_DOUBLE_EQ(tip.y, kNowhere.y - t);

@@ -44,7 +44,7 @@ public:
 
     // Opens a set and skips on to the item that shows `glyph`, then waits until it listens.
     void openItem(char glyph) {
-        ASSERT_TRUE(tap(setHandler(assets::glyphSet(glyph))));
+        ASSERT_TRUE(tap(setHandler(art::glyphSet(glyph))));
         for (int i = 0; i < 60 && item() && itemClassGlyph() != glyph; ++i) ASSERT_TRUE(tap("WritingSkip"));
         ASSERT_EQ(itemClassGlyph(), glyph);
         tick(kArmingTicks);

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace qv::assets {
+namespace qv::art {
 
 namespace {
 
@@ -231,4 +231,4 @@ std::vector<Point> strokeUpTo(const TracingStroke& stroke, double along) {
     return out;
 }
 
-} // namespace qv::assets
+} // namespace qv::art

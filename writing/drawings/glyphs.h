@@ -14,7 +14,7 @@
 #include <span>
 #include <vector>
 
-namespace qv::assets {
+namespace qv::art {
 
 enum class PenOp : std::uint8_t {
     Start,     // a new stroke at (a, b), with an arrow there
@@ -84,4 +84,4 @@ TracingShape tracingShape(char glyph);
 // The part of a stroke from its start to `along` (the whole stroke when along is past its end).
 std::vector<Point> strokeUpTo(const TracingStroke& stroke, double along);
 
-} // namespace qv::assets
+} // namespace qv::art

@@ -1,11 +1,12 @@
 #include "writing/drawings/screens.h"
 
+#include "assets/drawing_kit/palette.h"
 #include "assets/drawing_kit/shapes.h"
 #include "writing/drawings/tracing.h"
 
 #include <string>
 
-namespace qv::assets {
+namespace qv::art {
 
 namespace {
 
@@ -155,4 +156,4 @@ Drawing wellDoneButtonFace() {
     return d;
 }
 
-} // namespace qv::assets
+} // namespace qv::art

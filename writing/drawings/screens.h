@@ -6,7 +6,7 @@
 #include "writing/drawings/glyphs.h"
 #include "engine/drawing.h"
 
-namespace qv::assets {
+namespace qv::art {
 
 inline constexpr Rect kSetCardBox{0, 0, 180, 180};
 inline constexpr Rect kNextButtonBox{0, 0, 100, 100};
@@ -26,4 +26,4 @@ Drawing skipButtonFace();            // two small arrows: pass this one by
 Drawing itemMenuButtonFace();        // the three sets in a little grid: back to the choice
 Drawing wellDoneButtonFace();        // a big star
 
-} // namespace qv::assets
+} // namespace qv::art

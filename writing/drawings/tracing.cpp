@@ -1,5 +1,6 @@
 #include "writing/drawings/tracing.h"
 
+#include "assets/drawing_kit/palette.h"
 #include "assets/drawing_kit/shapes.h"
 
 #include <algorithm>
@@ -9,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace qv::assets {
+namespace qv::art {
 
 namespace {
 
@@ -185,4 +186,4 @@ Drawing pencilTip() {
     return {draw::ellipse({-kPenTipHalf, -kPenTipHalf, 2 * kPenTipHalf, 2 * kPenTipHalf}, kLead)};
 }
 
-} // namespace qv::assets
+} // namespace qv::art

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace qv::assets {
+namespace qv::art {
 
 // The hit box of a waiting arrow: a ring around its centre, kArrowHitHalf on each side.
 inline constexpr double kArrowHitHalf = 20;
@@ -30,4 +30,4 @@ Drawing arrowHitBox();
 Drawing pencil();
 Drawing pencilTip();
 
-} // namespace qv::assets
+} // namespace qv::art

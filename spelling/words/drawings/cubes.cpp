@@ -1,10 +1,11 @@
 #include "spelling/words/drawings/cubes.h"
 
+#include "assets/drawing_kit/palette.h"
 #include "assets/drawing_kit/shapes.h"
 
 #include <string>
 
-namespace qv::assets {
+namespace qv::art {
 
 namespace {
 
@@ -58,4 +59,4 @@ Drawing wordShelf(int letters) {
     return d;
 }
 
-} // namespace qv::assets
+} // namespace qv::art

@@ -8,7 +8,7 @@
 
 #include <string_view>
 
-namespace qv::assets {
+namespace qv::art {
 
 inline constexpr double kCubeSize = 96;    // a single-letter cube, square
 inline constexpr double kCubePitch = 108;  // from one letter place to the next
@@ -27,4 +27,4 @@ Drawing letterCube(std::string_view kind, bool speaking);
 // What a word clip shows under its cubes: a shelf with an empty slot for each letter.
 Drawing wordShelf(int letters);
 
-} // namespace qv::assets
+} // namespace qv::art
