@@ -215,8 +215,8 @@ public:
                     events.push([job, weakSink, up] {
                         auto s = weakSink.lock();
                         if (!s || job->cancelled()) return;
-                        auto report = s->report;
-                        report(up);
+                        auto toSink = s->report;
+                        toSink(up);
                     });
                 }
                 if (!job->pause(timing.probeInterval)) break;
@@ -226,8 +226,8 @@ public:
             events.push([job, weakSink] {
                 auto s = weakSink.lock();
                 if (!s || job->cancelled()) return;
-                auto report = s->report;
-                report(false);
+                auto toSink = s->report;
+                toSink(false);
             });
         sink_ = std::move(sink);
         job_ = std::move(job);

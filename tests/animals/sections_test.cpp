@@ -100,8 +100,8 @@ TEST_P(EveryButton, TheReturnButtonClicksAndGoesBackToTheButtonsPage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Animals, EveryButton, ::testing::ValuesIn(buttonRows()),
-                         [](const ::testing::TestParamInfo<Row>& info) {
-                             return std::string(info.param.s().animal);
+                         [](const ::testing::TestParamInfo<Row>& item) {
+                             return std::string(item.param.s().animal);
                          });
 
 } // namespace

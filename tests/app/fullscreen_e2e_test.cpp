@@ -114,8 +114,8 @@ TEST_P(Fullscreen, F11ShowsTheWholeStageOnTheWholeScreenAndF11AgainBringsTheWind
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutAWindowManager, Fullscreen, ::testing::Values(Manager::None, Manager::Openbox),
-                         [](const ::testing::TestParamInfo<Manager>& info) {
-                             return std::string(info.param == Manager::None ? "NoWindowManager" : "Openbox");
+                         [](const ::testing::TestParamInfo<Manager>& item) {
+                             return std::string(item.param == Manager::None ? "NoWindowManager" : "Openbox");
                          });
 
 } // namespace

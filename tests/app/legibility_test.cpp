@@ -18,12 +18,12 @@ class LegibilityTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(font) << kMissingFontMessage;
-        ink = std::make_unique<TextInk>(*font);
+        textInk = std::make_unique<TextInk>(*font);
     }
 
     std::vector<std::string> problemsOf(const std::vector<Placed>& shapes) {
-        std::vector<std::string> all = contrastProblems(shapes, *ink);
-        for (auto& p : overrunProblems(shapes, *ink)) all.push_back(std::move(p));
+        std::vector<std::string> all = contrastProblems(shapes, *textInk);
+        for (auto& p : overrunProblems(shapes, *textInk)) all.push_back(std::move(p));
         for (auto& p : badgeProblems(shapes)) all.push_back(std::move(p));
         return all;
     }
@@ -36,7 +36,7 @@ protected:
     }
 
     std::optional<std::string> font = findAppFont();
-    std::unique_ptr<TextInk> ink;
+    std::unique_ptr<TextInk> textInk;
 };
 
 TEST_F(LegibilityTest, TheChecksSeeFaintWordsOverrunsAndTouchingBadges) {
@@ -74,8 +74,8 @@ TEST_F(LegibilityTest, TheChecksSeeFaintWordsOverrunsAndTouchingBadges) {
     };
     for (const Case& c : cases) {
         const auto shapes = flattenDrawing(c.drawing, c.what);
-        EXPECT_EQ(contrastProblems(shapes, *this->ink).size(), c.faint) << c.what;
-        EXPECT_EQ(overrunProblems(shapes, *this->ink).size(), c.overruns) << c.what;
+        EXPECT_EQ(contrastProblems(shapes, *textInk).size(), c.faint) << c.what;
+        EXPECT_EQ(overrunProblems(shapes, *textInk).size(), c.overruns) << c.what;
         EXPECT_EQ(badgeProblems(shapes).size(), c.touching) << c.what;
     }
 }

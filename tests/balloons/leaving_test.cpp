@@ -146,7 +146,7 @@ TEST_P(Guard, ElsewhereNoEventDoesAnythingInTheGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Events, Guard, ::testing::ValuesIn(kEvents),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& item) { return std::string(item.param.name); });
 
 // Who in the game listens to the app's life cycle.
 std::vector<std::string> lifeCycleListeners(BalloonsApp& app) {

@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         RiseCase{"BalloonUPPosition2_1045", {-3, -6, -24}, 16, 24},
         RiseCase{"BalloonUPPosition3_1046", {-4, -8, -32}, 16, 32},
         RiseCase{"BalloonUPPosition4_1047", {-5, -10, -40}, 16, 40}),
-    [](const auto& info) { return std::string(info.param.type).substr(0, 19); });
+    [](const auto& item) { return std::string(item.param.type).substr(0, 19); });
 
 struct DriftCase {
     int frame;
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(ElevenFrames, Drift,
                          ::testing::Values(DriftCase{1, 0}, DriftCase{2, -15}, DriftCase{3, 0}, DriftCase{4, 15},
                                            DriftCase{5, 0}, DriftCase{6, -15}, DriftCase{7, 0}, DriftCase{8, 15},
                                            DriftCase{9, 0}, DriftCase{10, -15}, DriftCase{11, 0}),
-                         [](const auto& info) { return "Frame" + std::to_string(info.param.frame); });
+                         [](const auto& item) { return "Frame" + std::to_string(item.param.frame); });
 
 TEST(Drift, EveryCycleDrawsANewDrift) {
     BalloonsApp app;
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Top{"FarAboveIt", 12, -1300, true, 3, 190, 0},
                       // A start place resting on frame 1 draws anew when sent there.
                       Top{"FromFrameOne", 1, -900, true, 9, 0, 73}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& item) { return std::string(item.param.name); });
 
 TEST(TopTest, TheHeightIsTestedOnTheCyclesLastFrameOnly) {
     BalloonsApp app;

@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Frames, SecondPress,
                          ::testing::Values(Second{1, false, 19}, Second{2, false, 20},
                                            // On frames 21 and 22 a shot starts the shot frames over.
                                            Second{3, true, 18}, Second{4, true, 18}, Second{6, true, 18}),
-                         [](const auto& info) { return "After" + std::to_string(info.param.ticks); });
+                         [](const auto& item) { return "After" + std::to_string(item.param.ticks); });
 
 // Presses where the crosshair's box meets the menu button; that box reaches up to the parked hit area.
 struct NearButton {
@@ -123,7 +123,7 @@ TEST_P(MenuTest, APressOverTheMenuButtonFiresNothingAndTheShooterStillRecovers) 
 INSTANTIATE_TEST_SUITE_P(Presses, MenuTest,
                          ::testing::Values(NearButton{"OnIt", 0, 0}, NearButton{"JustLeftOfIt", -60, 0},
                                            NearButton{"FarBelowIt", 0, 600}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& item) { return std::string(item.param.name); });
 
 TEST_F(Shooter, APressBesideTheButtonIsAShot) {
     app.clearSkyExcept();
@@ -154,7 +154,7 @@ TEST_P(Passes, EachShotGivesTwoPassesWithTheHitAreaInPlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, Passes, ::testing::Values(Late{0, true}, Late{1, true}, Late{2, false}),
-                         [](const auto& info) { return "PlacedAfter" + std::to_string(info.param.ticks); });
+                         [](const auto& item) { return "PlacedAfter" + std::to_string(item.param.ticks); });
 
 TEST_F(Shooter, NoPassRunsBeforeTheFirstShotAndFromItOnThePassesGoOnAgainstTheParkedHitArea) {
     app.clearSkyExcept({1});

@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Frames, CheerDraw,
                                            CheerCase{3, "Wonderful", "YouWin"}, CheerCase{4, "theBest", "YouWin"},
                                            CheerCase{5, "Yes", "YouWin"}, CheerCase{7, "Excellent", "Excellent"},
                                            CheerCase{11, "theBest", "YouWin"}),
-                         [](const auto& info) { return "Frame" + std::to_string(info.param.frame); });
+                         [](const auto& item) { return "Frame" + std::to_string(item.param.frame); });
 
 TEST_F(Feedback, TheOpeningTextShowsUntilTheFirstVerdictAndNeverAgain) {
     EXPECT_TRUE(openingTextShown());

@@ -92,7 +92,7 @@ TEST_P(FoundPair, LocksBothCardsFaceUpCountsThePairAndShowsTheRightAnswer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EitherSlotFirst, FoundPair, ::testing::Values(PairOrder{1, 2}, PairOrder{2, 1}),
-                         [](const auto& info) { return "Slot" + std::to_string(info.param.first) + "First"; });
+                         [](const auto& item) { return "Slot" + std::to_string(item.param.first) + "First"; });
 
 class Mismatch : public Pairing, public ::testing::WithParamInterface<int> {};
 

@@ -1,6 +1,6 @@
 // A frame marked to run again when jumped to while shown, but only while a test of the clip holds.
 
-#include "fixture.h"
+#include "tests/engine/fixture.h"
 
 #include <gtest/gtest.h>
 

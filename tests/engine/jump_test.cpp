@@ -1,4 +1,4 @@
-#include "fixture.h"
+#include "tests/engine/fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -90,7 +90,7 @@ TEST_P(LetterSequence, TheButtonCountsOneAndThePageSaysNameSoundWordAndJingleThe
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLetter, LetterSequence, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return letter(info.param); });
+                         [](const auto& item) { return letter(item.param); });
 
 // The page of X, resting after its sequence.
 class LetterArrows : public ::testing::Test {
@@ -163,8 +163,8 @@ TEST_P(LetterArrowStep, LandsOnItsRestingFrameAndSaysThatFramesRecordingOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRestingFrame, LetterArrowStep, ::testing::ValuesIn(kArrowCases),
-                         [](const auto& info) {
-                             return std::to_string(info.param.from) + (info.param.arrow == kLeft ? "Left" : "Right");
+                         [](const auto& item) {
+                             return std::to_string(item.param.from) + (item.param.arrow == kLeft ? "Left" : "Right");
                          });
 
 TEST_F(LetterArrows, StepsAFrameApartSayEachFrameAgainAndGoRoundBothWays) {

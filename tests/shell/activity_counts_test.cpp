@@ -93,7 +93,7 @@ TEST_P(EveryActivity, TheMainMenuButtonClicksSavesTheCountAndLeaves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shell, EveryActivity, ::testing::ValuesIn(kActivities),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& item) { return std::string(item.param.name); });
 
 } // namespace
 } // namespace qv::test

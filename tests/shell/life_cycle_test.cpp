@@ -72,7 +72,7 @@ TEST_P(Guards, AnswerOnlyOnArmAndOnlyWhileOnScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Guards, ::testing::ValuesIn(kGuardCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& item) { return std::string(item.param.name); });
 
 TEST(QuitButton, ATapStopsEverySoundAndEndsTheAppOnEveryArchitecture) {
     for (const char* arch : {"ARM", "x86_64", "aarch64"}) {

@@ -70,7 +70,7 @@ TEST_P(TitleButtons, DoNothingDuringTheEntranceThenEnterTheirSectionWithoutClick
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, TitleButtons, ::testing::ValuesIn(kEntries),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& item) { return std::string(item.param.label); });
 
 TEST(Sections, TheBalloonSectionCountsAVisitOnItsStopFrame) {
     ShellApp app;
@@ -151,7 +151,7 @@ TEST_P(ReturnStep, ClicksSavesEveryFieldAndShowsAFreshMainMenu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMember, ReturnStep, ::testing::ValuesIn(kMembers),
-                         [](const auto& info) { return std::string(info.param.handler); });
+                         [](const auto& item) { return std::string(item.param.handler); });
 
 TEST(ReturnStep, TheBalloonMemberLeavesThroughTheGamesClosingFrames) {
     ShellApp app;

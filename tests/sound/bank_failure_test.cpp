@@ -1,7 +1,7 @@
 // What goes wrong gracefully: an unknown label, volume texts of every kind, no free channel.
 
 #include "sound/effects_volume.h"
-#include "sound_rig.h"
+#include "tests/sound/sound_rig.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // How requests and recordings overlap on the banks built on the template: a new request is served at
 // once from any frame, never cuts what is sounding, and the bank rests eight frames after the last.
 
-#include "sound_rig.h"
+#include "tests/sound/sound_rig.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // A stop-all between two requests for one label in one frame: the later request is heard, on the
 // effects player and on every bank; without a stop-all between them the label sounds once.
 
-#include "sound_rig.h"
+#include "tests/sound/sound_rig.h"
 
 #include "sound/bank_tables.h"
 #include "sound/sound_bank.h"

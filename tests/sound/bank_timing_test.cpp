@@ -4,7 +4,7 @@
 
 #include "sound/bank_tables.h"
 #include "sound/sound_bank.h"
-#include "sound_rig.h"
+#include "tests/sound/sound_rig.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The card game's bank: the pop sounds at once; every other label waits thirteen frames, and any
 // request during the wait takes its place.
 
-#include "sound_rig.h"
+#include "tests/sound/sound_rig.h"
 
 #include <gtest/gtest.h>
 

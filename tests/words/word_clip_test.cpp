@@ -80,7 +80,7 @@ TEST_P(WordTimeline, NamesThenSoundsInTurnThenTheControlsOnTheFinishFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, WordTimeline, ::testing::ValuesIn(kTimelines),
-                         [](const auto& info) { return std::string(info.param.word); });
+                         [](const auto& item) { return std::string(item.param.word); });
 
 class WordClip : public ::testing::Test {
 protected:
@@ -298,7 +298,7 @@ TEST_P(SayWordWhilePaused, SaysTheWordOnlyAndTheCubesComeOnResting) {
 INSTANTIATE_TEST_SUITE_P(Words, SayWordWhilePaused,
                          ::testing::Values(LateCubes{"a", {40}}, LateCubes{"cup", {40, 40, 40}},
                                            LateCubes{"dad", {45, 40, 45}}, LateCubes{"there", {60, 60, 40}}),
-                         [](const auto& info) { return std::string(info.param.word); });
+                         [](const auto& item) { return std::string(item.param.word); });
 
 // A say-word request while the word is spelled again after a paused finish: the cubes still to come
 // come on resting; the cube that was speaking ends its turn and steps the word clip on from

@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Writing, EverySet,
                          ::testing::Values(SetRow{GlyphSet::Lower, 6, "writingGame_1", "Writing_LowerCase_a_892"},
                                            SetRow{GlyphSet::Upper, 34, "writingGame_2", "Writing_UpperCase_A_960"},
                                            SetRow{GlyphSet::Digits, 62, "writingGame_3", "Writing_1_1012"}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& item) { return std::string(item.param.label); });
 
 TEST_F(WritingScreen, SkipAndBackMoveOneItemAndEveryArrivalStartsTheItemAfresh) {
     ASSERT_NO_FATAL_FAILURE(app.enter());
@@ -215,7 +215,7 @@ TEST_P(EveryDoneFrame, FinishingTheSetRaisesItsOwnCounterEveryTimeAndWellDoneLea
 INSTANTIATE_TEST_SUITE_P(Writing, EveryDoneFrame,
                          ::testing::Values(DoneRow{GlyphSet::Lower, 32, 1}, DoneRow{GlyphSet::Upper, 60, 2},
                                            DoneRow{GlyphSet::Digits, 71, 3}),
-                         [](const auto& info) { return "Frame" + std::to_string(info.param.doneFrame); });
+                         [](const auto& item) { return "Frame" + std::to_string(item.param.doneFrame); });
 
 TEST_F(WritingScreen, SkippingAToYAndTracingZFinishesTheSmallLetters) {
     ASSERT_NO_FATAL_FAILURE(app.enter());

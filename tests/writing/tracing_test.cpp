@@ -215,8 +215,8 @@ TEST_P(JingleVolume, TheJinglePlaysAtTheEffectsVolumeAndTheNameStillFollows37Fra
 INSTANTIATE_TEST_SUITE_P(Writing, JingleVolume,
                          ::testing::Values(VolumeRow{"1", "1"}, VolumeRow{"0.5", "0.5"}, VolumeRow{"0", "0"},
                                            VolumeRow{"", "0"}, VolumeRow{"2", "1"}, VolumeRow{"loud", "1"}),
-                         [](const auto& info) {
-                             const std::string stored = info.param.stored;
+                         [](const auto& item) {
+                             const std::string stored = item.param.stored;
                              return stored.empty() ? std::string("Empty")
                                                    : stored == "0.5" ? std::string("Half") : "Stored_" + stored;
                          });

@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, PressedLook,
                                            Held{"LetterPage", "myBtnAlphabetNextBtn"},
                                            Held{"AnimalPage", "playSoundAgain"},
                                            Held{"MainMenu", "BtnAccess_2"}),
-                         [](const ::testing::TestParamInfo<Held>& info) { return std::string(info.param.button); });
+                         [](const ::testing::TestParamInfo<Held>& item) { return std::string(item.param.button); });
 
 } // namespace
 } // namespace qv
