@@ -1,6 +1,7 @@
 #pragma once
-// The app's window and its SDL renderer. It opens at the stage's size, or the largest size of the
-// stage's shape that fits the display's usable area; it can be resized and put in full screen.
+// The app's window, which shows the stage through its own surface (or through an SDL renderer when
+// SDL_RENDER_DRIVER asks for one). It opens at the stage's size, or the largest size of the stage's
+// shape that fits the display's usable area; it can be resized and put in full screen.
 
 #include "app/desktop/letterbox.h"
 

@@ -25,7 +25,8 @@ public:
     // Where the file of a recording's library name lies; nothing for a name it does not know.
     using Locate = std::function<std::optional<std::filesystem::path>(std::string_view recording)>;
 
-    static constexpr double kBufferSeconds = 512.0 / 44100.0;
+    // About 12 ms, whatever the rate: a tap's sound follows the tap.
+    static constexpr double kBufferSeconds = 0.012;
     static constexpr int kChannels = 32;
 
     // `rate`: the sample rate every recording has (they are all mono, 16-bit).

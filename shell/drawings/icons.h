@@ -1,6 +1,6 @@
 #pragma once
-// The shell's icons, each drawn in the 100 x 100 design square (see shell_art.h). A child tells the
-// activities apart by these pictures alone.
+// The shell's icons, each drawn in the 100 x 100 design square (fitted into any box by the drawing
+// kit's fitted()). A child tells the activities apart by these pictures alone.
 
 #include "engine/drawing.h"
 
