@@ -85,12 +85,10 @@ std::vector<std::string> AppUnderTest::environment() const {
         "http_proxy=http://127.0.0.1:" + std::to_string(site_->port()),
         "no_proxy=",
     };
-    // In a sanitizer build the leak check stays off for the app: the system's GL driver is unloaded
-    // before it runs, so what the driver keeps cannot be told from a leak of the app's own. The
-    // app's code is leak-checked by the unit and headless tests.
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    env.push_back(std::string("ASAN_OPTIONS=") + (asan && *asan ? std::string(asan) + ":" : "") + "detect_leaks=0");
-    for (const char* name : {"UBSAN_OPTIONS"})
+    // In a sanitizer build the app runs with the sanitizers' own options and its leak check on; what
+    // the system's libraries keep to the end is no leak of the app's (leak_suppressions.txt).
+    env.push_back("LSAN_OPTIONS=suppressions=" QV_LEAK_SUPPRESSIONS);
+    for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS"})
         if (const char* value = std::getenv(name)) env.push_back(std::string(name) + "=" + value);
     for (const auto& [name, value] : overrides_) {
         std::erase_if(env, [&](const std::string& e) { return e.rfind(name + "=", 0) == 0; });
