@@ -24,6 +24,15 @@ void defineApp(Library& library) {
     shell::defineShell(library);
 }
 
+const Library& appLibrary() {
+    static const Library library = [] {
+        Library l;
+        defineApp(l);
+        return l;
+    }();
+    return library;
+}
+
 std::string appRootType() { return shell::kRootType; }
 
 } // namespace qv

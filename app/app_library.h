@@ -8,6 +8,8 @@
 namespace qv {
 
 void defineApp(Library& library);
+// The same, defined once per process and never changed after.
+const Library& appLibrary();
 // The clip type of the root.
 std::string appRootType();
 

@@ -9,8 +9,7 @@
 #include "shell/main_menu_family.h"
 #include "shell/root_clip.h"
 #include "tests/app/driver/app_under_test.h"
-#include "tests/app/screens/screens.h"
-#include "tests/support/harness.h"
+#include "tools/screens/screens.h"
 #include "tools/session/session.h"
 
 #include <benchmark/benchmark.h>
@@ -144,7 +143,7 @@ void BM_ResidentAfterEverySection(benchmark::State& state) {
             return;
         }
         // The same app headless says where each button is.
-        qv::Session reference(qv::test::appLibrary(), qv::appRootType());
+        qv::Session reference(qv::appLibrary(), qv::appRootType());
         reference.start();
         reference.tick(kTicksToMainMenu);
         std::this_thread::sleep_for(4s);

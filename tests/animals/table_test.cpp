@@ -14,7 +14,7 @@ namespace {
 
 using ::testing::UnorderedElementsAreArray;
 
-const ClipType& activityType() { return qv::test::appLibrary().type(kActivityType); }
+const ClipType& activityType() { return appLibrary().type(kActivityType); }
 
 bool inSection(int frame, int k) { return frame >= callFrame(k) && frame <= thirdFrame(k); }
 
@@ -32,7 +32,7 @@ TEST(AnimalTable, TwentyButtonsTenAPageEachLabelledOnItsOwnCallFrame) {
         if (!hasButton(s)) continue;
         EXPECT_EQ(s.label, "fram" + std::string(s.animal));
         EXPECT_EQ(activityType().frameOf(s.label), callFrame(k));
-        EXPECT_TRUE(qv::test::appLibrary().has(s.buttonClass));
+        EXPECT_TRUE(appLibrary().has(s.buttonClass));
         EXPECT_EQ(s.back == Return::Page2, s.page == 2);
     }
     EXPECT_EQ(animals.size(), 30u);

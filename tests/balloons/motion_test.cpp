@@ -18,7 +18,7 @@ int chooserFrameOf(std::string_view type) {
 }
 
 TEST(Rise, EveryFrameOfTheRiseChooserHoldsOneRiseClipAndEachOfTheFourIsHeld) {
-    const ClipType& chooser = qv::test::appLibrary().type("BalloonRandomUpMovie_1043");
+    const ClipType& chooser = appLibrary().type("BalloonRandomUpMovie_1043");
     std::set<int> frames;
     std::set<std::string> types;
     for (const Placement& p : chooser.placements()) {

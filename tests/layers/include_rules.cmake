@@ -25,7 +25,8 @@ set(qv_layer_rules
   "tools:app letters spelling writing balloons animals cards shell sound assets engine data platform"
   "tools/session:engine data platform"
   "tests:app letters spelling writing balloons animals cards shell sound assets engine data platform tools"
-  "bench:app letters spelling writing balloons animals cards shell sound assets engine data platform tools tests/app/driver tests/app/screens tests/support"
+  # The desktop benchmark starts the real app with the end-to-end tests' driver.
+  "bench:app letters spelling writing balloons animals cards shell sound assets engine data platform tools tests/app/driver"
 )
 
 # The folders the rules speak of, longest first, so that the first holding a file is its rule.

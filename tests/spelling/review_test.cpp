@@ -23,7 +23,7 @@ TEST(ReviewTable, ListsStartWhereTheirLevelsWordsBegin) {
     const int last[] = {108, 74, 109};
     for (const ReviewMember& r : kReviews) {
         const auto& expected = *pages[r.page - 1];
-        const ClipType& type = qv::test::appLibrary().type(r.clipClass);
+        const ClipType& type = appLibrary().type(r.clipClass);
         ASSERT_EQ(listCount(r.page), static_cast<int>(expected.size()));
         for (int list = 1; list <= listCount(r.page); ++list) {
             EXPECT_EQ(listFrame(r.page, list), expected[static_cast<std::size_t>(list - 1)]) << r.page << " " << list;

@@ -45,7 +45,7 @@ TEST(LevelTable, ClassNamesAreDistinctAndTheWholeLibraryIsSound) {
     }
     EXPECT_EQ(boards.size(), 57u);
     EXPECT_EQ(buttons.size(), 57u);
-    EXPECT_EQ(qv::test::appLibrary().problems(), std::vector<std::string>{});
+    EXPECT_EQ(appLibrary().problems(), std::vector<std::string>{});
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // The whole app on the headless platform, for tests: qv::test::App is a Session over the program's
 // clip library. See tools/session/session.h for the steps and readers.
 
+#include "app/app_library.h"
 #include "tools/session/session.h"
 
 #include <gtest/gtest.h>
@@ -34,9 +35,6 @@ public:
         touch(*b);
     }
 };
-
-// The program's clip library, built once per test process.
-const Library& appLibrary();
 
 class App : public TestSession {
 public:

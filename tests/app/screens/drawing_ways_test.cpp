@@ -4,7 +4,7 @@
 
 #include "app/desktop/font_file.h"
 #include "app/desktop/renderer.h"
-#include "tests/app/screens/screens.h"
+#include "tools/screens/screens.h"
 
 #include <gtest/gtest.h>
 

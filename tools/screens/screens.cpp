@@ -1,4 +1,4 @@
-#include "tests/app/screens/screens.h"
+#include "tools/screens/screens.h"
 
 #include "app/app_library.h"
 #include "cards/card_table.h"
@@ -6,7 +6,6 @@
 #include "shell/root_clip.h"
 #include "spelling/level_table.h"
 #include "spelling/names.h"
-#include "tests/support/harness.h"
 #include "writing/names.h"
 
 #include <stdexcept>
@@ -180,7 +179,7 @@ const std::vector<Screen>& all() {
 }
 
 std::unique_ptr<Session> at(const Screen& screen) {
-    auto session = std::make_unique<Session>(test::appLibrary(), appRootType());
+    auto session = std::make_unique<Session>(appLibrary(), appRootType());
     session->start();
     screen.reach(*session);
     return session;
