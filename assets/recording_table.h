@@ -11,6 +11,7 @@ enum class Source {
     Speech,  // the voice reads the input as English text
     Phones,  // the voice says the input as a string of its phones ("m pau"), for sounds no word spells;
              // a string starting with a pause ("pau") starts with a click, so none does
+    Hiss,    // said as Phones, then kept as noise alone (a pure "sss", with none of the voice's buzz)
     Effect,  // synthesised; the input names the recipe
 };
 
@@ -22,6 +23,7 @@ struct RecordingSpec {
     int pitch = 0;           // mean voice pitch in Hz; 0 keeps the table's default
     int pace = 0;            // length of each sound, in percent of the voice's own; 0 keeps the default
     double hold = 0;         // a held sound: its steady part is stretched to last this many seconds
+    std::string_view voice = {};  // the flite voice; empty keeps the default
 };
 
 // Every recording has this format: mono, 16-bit, at this rate (the voice's own). The app opens its
@@ -35,21 +37,37 @@ inline constexpr std::string_view kVoice = "rms";
 inline constexpr int kDefaultPitch = 0;
 inline constexpr int kDefaultPace = 110;
 
-// Letter names at the pace of the words: said slower, the recogniser heard fewer of them.
+// Letter names at the pace of the words: said slower, the recogniser heard fewer of them. The awb
+// voice's names are heard better than rms's however they are listened to (one letter among the
+// letters, among all the words, or with no list at all); rms stays the clearer for the words.
 inline constexpr int kNamePace = 110;
+inline constexpr std::string_view kNameVoice = "awb";
 
-// Letter sounds that are not held (the short vowels, the "buh" of a stop) are said this slowly, so
-// each lasts long enough to hear.
+// Letter sounds that are not held (the short vowels) are said this slowly, so each lasts long
+// enough to hear.
 inline constexpr int kSoundPace = 220;
+
+// The stops, "ch", "j" and "h" are said alone, clipped, with no vowel after them: "b" is a short
+// voiced pop, "t" a puff, as a child blends them ("b-a-t", not "buh-a-tuh"). Said slowly the voice
+// lets them ring on into a vowel, so they keep close to its own pace; "b" and "d" a little slower,
+// or their voice is too short to tell them from "p" and "t".
+inline constexpr int kClippedPace = 130;
+inline constexpr int kVoicedStopPace = 150;
 
 // How long a held letter sound (a continuant: "mmm", "sss") lasts at a steady level. The voice makes
 // a hiss ("fff", "sss") about as long as asked, with fresh noise, which sounds better than any
 // stretched one; a voiced sound it will not hold, so the generator stretches that. A held sound is
 // said with no pause after it: slowed down, the voice fills a closing pause with a second hiss. Only
-// "r" keeps its pause: without one the voice hardly says it.
+// "r" keeps its pause: without one the voice hardly says it. A voiced fricative ("v", "th") is
+// stretched too: slowed down, the voice lets its voicing go and leaves a hiss.
 inline constexpr int kHissPace = 450;
 inline constexpr int kHeldPace = 200;
 inline constexpr double kHeld = 0.6;
+
+// The rms voice says "z" as a plain hiss, "sss"; the awb voice voices it, and at about rms's pitch it
+// sits among the other letter sounds.
+inline constexpr std::string_view kVoicedZVoice = "awb";
+inline constexpr int kVoicedZPitch = 100;
 
 // Every file is levelled to this loudness (LUFS, over the part that sounds), effects included, so no
 // tap is louder than a word.
@@ -69,69 +87,69 @@ inline constexpr std::array<RecordingSpec, 4> kEffects{{
 // Letter names, in phones so that a lone "A" is never read as the article. The names are the
 // British ones the letter pages use ("zed").
 inline constexpr std::array<RecordingSpec, 26> kLetterNames{{
-    {"SFXsound_highA", "letters/name_a.wav", Source::Phones, "ey pau", 0, kNamePace},
-    {"SFXsound_highB", "letters/name_b.wav", Source::Phones, "b iy pau", 0, kNamePace},
-    {"SFXsound_highC", "letters/name_c.wav", Source::Phones, "s iy pau", 0, kNamePace},
-    {"SFXsound_highD", "letters/name_d.wav", Source::Phones, "d iy pau", 0, kNamePace},
-    {"SFXsound_highE", "letters/name_e.wav", Source::Phones, "iy pau", 0, kNamePace},
-    {"SFXsound_highF", "letters/name_f.wav", Source::Phones, "eh f pau", 0, kNamePace},
-    {"SFXsound_highG", "letters/name_g.wav", Source::Phones, "jh iy pau", 0, kNamePace},
-    {"SFXsound_highH", "letters/name_h.wav", Source::Phones, "ey ch pau", 0, kNamePace},
-    {"SFXsound_highI", "letters/name_i.wav", Source::Phones, "ay pau", 0, kNamePace},
-    {"SFXsound_highJ", "letters/name_j.wav", Source::Phones, "jh ey pau", 0, kNamePace},
-    {"SFXsound_highK", "letters/name_k.wav", Source::Phones, "k ey pau", 0, kNamePace},
-    {"SFXsound_highL", "letters/name_l.wav", Source::Phones, "eh l pau", 0, kNamePace},
-    {"SFXsound_highM", "letters/name_m.wav", Source::Phones, "eh m pau", 0, kNamePace},
-    {"SFXsound_highN", "letters/name_n.wav", Source::Phones, "eh n pau", 0, kNamePace},
-    {"SFXsound_highO", "letters/name_o.wav", Source::Phones, "ow pau", 0, kNamePace},
-    {"SFXsound_highP", "letters/name_p.wav", Source::Phones, "p iy pau", 0, kNamePace},
-    {"SFXsound_highQ", "letters/name_q.wav", Source::Phones, "k y uw pau", 0, kNamePace},
-    {"SFXsound_highR", "letters/name_r.wav", Source::Phones, "aa r pau", 0, kNamePace},
-    {"SFXsound_highS", "letters/name_s.wav", Source::Phones, "eh s pau", 0, kNamePace},
-    {"SFXsound_highT", "letters/name_t.wav", Source::Phones, "t iy pau", 0, kNamePace},
-    {"SFXsound_highU", "letters/name_u.wav", Source::Phones, "y uw pau", 0, kNamePace},
-    {"SFXsound_highV", "letters/name_v.wav", Source::Phones, "v iy pau", 0, kNamePace},
-    {"SFXsound_highW", "letters/name_w.wav", Source::Phones, "d ah b ax l y uw pau", 0, kNamePace},
-    {"SFXsound_highX", "letters/name_x.wav", Source::Phones, "eh k s pau", 0, kNamePace},
-    {"SFXsound_highY", "letters/name_y.wav", Source::Phones, "w ay pau", 0, kNamePace},
-    {"SFXsound_highZ", "letters/name_z.wav", Source::Phones, "z eh d pau", 0, kNamePace},
+    {"SFXsound_highA", "letters/name_a.wav", Source::Phones, "ey pau", 0, kNamePace, 0, kNameVoice},
+    {"SFXsound_highB", "letters/name_b.wav", Source::Phones, "b iy pau", 0, kNamePace, 0, kNameVoice},
+    {"SFXsound_highC", "letters/name_c.wav", Source::Phones, "s iy pau", 0, kNamePace, 0, kNameVoice},
+    {"SFXsound_highD", "letters/name_d.wav", Source::Phones, "d iy pau", 0, kNamePace, 0, kNameVoice},
+    {"SFXsound_highE", "letters/name_e.wav", Source::Phones, "iy pau", 0, kNamePace, 0, kNameVoice},
+    {"SFXsound_highF", "letters/name_f.wav", Source::Phones, "eh f pau", 0, kNamePace, 0, kNameVoice},
+    {"SFXsound_highG", "letters/name_g.wav", Source::Phones, "jh iy pau", 0, kNamePace, 0, kNameVoice},
+    {"SFXsound_highH", "letters/name_h.wav", Source::Phones, "ey ch pau", 0, kNamePace, 0, kNameVoice},
+    {"SFXsound_highI", "letters/name_i.wav", Source::Phones, "ay pau", 0, kNamePace, 0, kNameVoice},
+    {"SFXsound_highJ", "letters/name_j.wav", Source::Phones, "jh ey pau", 0, kNamePace, 0, kNameVoice},
+    {"SFXsound_highK", "letters/name_k.wav", Source::Phones, "k ey pau", 0, kNamePace, 0, kNameVoice},
+    {"SFXsound_highL", "letters/name_l.wav", Source::Phones, "eh l pau", 0, kNamePace, 0, kNameVoice},
+    {"SFXsound_highM", "letters/name_m.wav", Source::Phones, "eh m pau", 0, kNamePace, 0, kNameVoice},
+    {"SFXsound_highN", "letters/name_n.wav", Source::Phones, "eh n pau", 0, kNamePace, 0, kNameVoice},
+    {"SFXsound_highO", "letters/name_o.wav", Source::Phones, "ow pau", 0, kNamePace, 0, kNameVoice},
+    {"SFXsound_highP", "letters/name_p.wav", Source::Phones, "p iy pau", 0, kNamePace, 0, kNameVoice},
+    {"SFXsound_highQ", "letters/name_q.wav", Source::Phones, "k y uw pau", 0, kNamePace, 0, kNameVoice},
+    {"SFXsound_highR", "letters/name_r.wav", Source::Phones, "aa r pau", 0, kNamePace, 0, kNameVoice},
+    {"SFXsound_highS", "letters/name_s.wav", Source::Phones, "eh s pau", 0, kNamePace, 0, kNameVoice},
+    {"SFXsound_highT", "letters/name_t.wav", Source::Phones, "t iy pau", 0, kNamePace, 0, kNameVoice},
+    {"SFXsound_highU", "letters/name_u.wav", Source::Phones, "y uw pau", 0, kNamePace, 0, kNameVoice},
+    {"SFXsound_highV", "letters/name_v.wav", Source::Phones, "v iy pau", 0, kNamePace, 0, kNameVoice},
+    {"SFXsound_highW", "letters/name_w.wav", Source::Phones, "d ah b ax l y uw pau", 0, kNamePace, 0, kNameVoice},
+    {"SFXsound_highX", "letters/name_x.wav", Source::Phones, "eh k s pau", 0, kNamePace, 0, kNameVoice},
+    {"SFXsound_highY", "letters/name_y.wav", Source::Phones, "w ay pau", 0, kNamePace, 0, kNameVoice},
+    {"SFXsound_highZ", "letters/name_z.wav", Source::Phones, "z eh d pau", 0, kNamePace, 0, kNameVoice},
 }};
 
-// Letter sounds as a phonics teacher says them: short vowels, a short "buh" for the stops, and the
-// continuants held ("mmm", "sss") long enough to copy.
+// Letter sounds as a phonics teacher says them: short vowels, the stops clipped with no vowel after
+// them, and the continuants held ("mmm", "sss", a voiced "zzz") long enough to copy.
 inline constexpr std::array<RecordingSpec, 26> kLetterSounds{{
     {"SFXsound_A", "letters/sound_a.wav", Source::Phones, "ae pau", 0, kSoundPace},
-    {"SFXsound_B", "letters/sound_b.wav", Source::Phones, "b ah pau", 0, kSoundPace},
-    {"SFXsound_C", "letters/sound_c.wav", Source::Phones, "k ah pau", 0, kSoundPace},
-    {"SFXsound_D", "letters/sound_d.wav", Source::Phones, "d ah pau", 0, kSoundPace},
+    {"SFXsound_B", "letters/sound_b.wav", Source::Phones, "b pau", 0, kVoicedStopPace},
+    {"SFXsound_C", "letters/sound_c.wav", Source::Phones, "k pau", 0, kClippedPace},
+    {"SFXsound_D", "letters/sound_d.wav", Source::Phones, "d pau", 0, kVoicedStopPace},
     {"SFXsound_E", "letters/sound_e.wav", Source::Phones, "eh pau", 0, kSoundPace},
-    {"SFXsound_F", "letters/sound_f.wav", Source::Phones, "f", 0, kHissPace, kHeld},
-    {"SFXsound_G", "letters/sound_g.wav", Source::Phones, "g ah pau", 0, kSoundPace},
-    {"SFXsound_H", "letters/sound_h.wav", Source::Phones, "hh ah pau", 0, kSoundPace},
+    {"SFXsound_F", "letters/sound_f.wav", Source::Hiss, "f", 0, kHissPace, kHeld},
+    {"SFXsound_G", "letters/sound_g.wav", Source::Phones, "g pau", 0, kClippedPace},
+    {"SFXsound_H", "letters/sound_h.wav", Source::Phones, "hh pau", 0, kClippedPace},
     {"SFXsound_I", "letters/sound_i.wav", Source::Phones, "ih pau", 0, kSoundPace},
-    {"SFXsound_J", "letters/sound_j.wav", Source::Phones, "jh ah pau", 0, kSoundPace},
-    {"SFXsound_K", "letters/sound_k.wav", Source::Phones, "k ah pau", 0, kSoundPace},
+    {"SFXsound_J", "letters/sound_j.wav", Source::Phones, "jh pau", 0, kClippedPace},
+    {"SFXsound_K", "letters/sound_k.wav", Source::Phones, "k pau", 0, kClippedPace},
     {"SFXsound_L", "letters/sound_l.wav", Source::Phones, "l", 0, kHeldPace, kHeld},
     {"SFXsound_M", "letters/sound_m.wav", Source::Phones, "m", 0, kHeldPace, kHeld},
     {"SFXsound_N", "letters/sound_n.wav", Source::Phones, "n", 0, kHeldPace, kHeld},
     {"SFXsound_O", "letters/sound_o.wav", Source::Phones, "aa pau", 0, kSoundPace},
-    {"SFXsound_P", "letters/sound_p.wav", Source::Phones, "p ah pau", 0, kSoundPace},
-    {"SFXsound_Q", "letters/sound_q.wav", Source::Phones, "k w ah pau", 0, kSoundPace},
+    {"SFXsound_P", "letters/sound_p.wav", Source::Phones, "p pau", 0, kClippedPace},
+    {"SFXsound_Q", "letters/sound_q.wav", Source::Phones, "k w pau", 0, kClippedPace},
     {"SFXsound_R", "letters/sound_r.wav", Source::Phones, "r pau", 0, kHissPace, kHeld},
-    {"SFXsound_S", "letters/sound_s.wav", Source::Phones, "s", 0, kHissPace, kHeld},
-    {"SFXsound_T", "letters/sound_t.wav", Source::Phones, "t ah pau", 0, kSoundPace},
+    {"SFXsound_S", "letters/sound_s.wav", Source::Hiss, "s", 0, kHissPace, kHeld},
+    {"SFXsound_T", "letters/sound_t.wav", Source::Phones, "t pau", 0, kClippedPace},
     {"SFXsound_U", "letters/sound_u.wav", Source::Phones, "ah pau", 0, kSoundPace},
     {"SFXsound_V", "letters/sound_v.wav", Source::Phones, "v", 0, kHeldPace, kHeld},
     {"SFXsound_W", "letters/sound_w.wav", Source::Phones, "w ah pau", 0, kSoundPace},
-    {"SFXsound_X", "letters/sound_x.wav", Source::Phones, "k s pau", 0, kSoundPace},
+    {"SFXsound_X", "letters/sound_x.wav", Source::Phones, "k s pau", 0, kClippedPace},
     {"SFXsound_Y", "letters/sound_y.wav", Source::Phones, "y ah pau", 0, kSoundPace},
-    {"SFXsound_Z", "letters/sound_z.wav", Source::Phones, "z", 0, kHissPace, kHeld},
+    {"SFXsound_Z", "letters/sound_z.wav", Source::Phones, "z", kVoicedZPitch, kHeldPace, kHeld, kVoicedZVoice},
 }};
 
 // Letter-pair sounds. "th" is the voiced one of "this" and "the", the one in most early words and
 // the one a child cannot mistake for "fff".
 inline constexpr std::array<RecordingSpec, 17> kPairSounds{{
-    {"SFXsound_CK", "pairs/ck.wav", Source::Phones, "k ah pau", 0, kSoundPace},
+    {"SFXsound_CK", "pairs/ck.wav", Source::Phones, "k pau", 0, kClippedPace},
     {"SFXsound_AI", "pairs/ai.wav", Source::Phones, "ey pau", 0, kSoundPace},
     {"SFXsound_OA", "pairs/oa.wav", Source::Phones, "ow pau", 0, kSoundPace},
     {"SFXsound_IE", "pairs/ie.wav", Source::Phones, "ay pau", 0, kSoundPace},
@@ -139,10 +157,10 @@ inline constexpr std::array<RecordingSpec, 17> kPairSounds{{
     {"SFXsound_OR", "pairs/or.wav", Source::Phones, "ao r pau", 0, kSoundPace},
     {"SFXsound_NG", "pairs/ng.wav", Source::Phones, "ng", 0, kHeldPace, kHeld},
     {"SFXsound_OO", "pairs/oo.wav", Source::Phones, "uw pau", 0, kSoundPace},
-    {"SFXsound_CH", "pairs/ch.wav", Source::Phones, "ch ah pau", 0, kSoundPace},
-    {"SFXsound_SH", "pairs/sh.wav", Source::Phones, "sh", 0, kHissPace, kHeld},
-    {"SFXsound_TH", "pairs/th.wav", Source::Phones, "dh", 0, kHissPace, kHeld},
-    {"SFXsound_QU", "pairs/qu.wav", Source::Phones, "k w ah pau", 0, kSoundPace},
+    {"SFXsound_CH", "pairs/ch.wav", Source::Phones, "ch pau", 0, kClippedPace},
+    {"SFXsound_SH", "pairs/sh.wav", Source::Hiss, "sh", 0, kHissPace, kHeld},
+    {"SFXsound_TH", "pairs/th.wav", Source::Phones, "dh", 0, kHeldPace, kHeld},
+    {"SFXsound_QU", "pairs/qu.wav", Source::Phones, "k w pau", 0, kClippedPace},
     {"SFXsound_OU", "pairs/ou.wav", Source::Phones, "aw pau", 0, kSoundPace},
     {"SFXsound_OI", "pairs/oi.wav", Source::Phones, "oy pau", 0, kSoundPace},
     {"SFXsound_UE", "pairs/ue.wav", Source::Phones, "y uw pau", 0, kSoundPace},

@@ -12,7 +12,8 @@ namespace {
 void addAll(std::vector<Recording>& out, std::span<const RecordingSpec> specs) {
     for (const auto& s : specs) {
         out.push_back({std::string(s.name), std::string(s.file), s.source, std::string(s.input),
-                       s.pitch ? s.pitch : kDefaultPitch, s.pace ? s.pace : kDefaultPace, s.hold});
+                       s.pitch ? s.pitch : kDefaultPitch, s.pace ? s.pace : kDefaultPace, s.hold,
+                       std::string(s.voice.empty() ? kVoice : s.voice)});
     }
 }
 
@@ -32,7 +33,7 @@ std::vector<Recording> build() {
         const bool article = w.word == "a";
         out.push_back({std::string(w.label), std::string(kSpellingFolder) + std::string(w.word) + ".wav",
                        article ? Source::Phones : Source::Speech, article ? "ey pau" : std::string(w.word),
-                       kDefaultPitch, kDefaultPace, 0});
+                       kDefaultPitch, kDefaultPace, 0, std::string(kVoice)});
     }
     return out;
 }

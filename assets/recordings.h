@@ -21,6 +21,7 @@ struct Recording {
     int pitch;    // Hz; 0 is the voice's own
     int pace;     // percent of the voice's own sound lengths
     double hold;  // seconds the steady part lasts; 0 as the voice says it
+    std::string voice;
 };
 
 // Every recording: the fixed tables, then one per spelling word. Built once; never changes.

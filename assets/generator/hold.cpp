@@ -17,6 +17,8 @@ constexpr double kEvenBelowTop = 4.0;     // dB: the held level, under the loude
 constexpr double kSoundFloorBelow = 20.0; // dB under the held level: quieter frames are left alone
 constexpr double kMostRaise = 12.0;       // dB
 constexpr double kEvenSmooth = 0.08;      // seconds
+// What is held is the sound alone: the breath or pause around it, stretched, would run on.
+constexpr Trim kSoundOnly{-30.0, 0.010, -30.0, 0.030};
 
 SoundBuffer stretched(const SoundBuffer& in, double ratio) {
     using RB = RubberBand::RubberBandStretcher;
@@ -94,7 +96,7 @@ double steadySeconds(const SoundBuffer& sound) {
 }
 
 void holdFor(SoundBuffer& sound, double seconds) {
-    trim(sound);  // the pauses around the sound are not stretched
+    trim(sound, kSoundOnly);  // the pauses around the sound are not stretched
     evenOut(sound);
     const double steady = steadySeconds(sound);
     if (steady <= 0 || steady >= seconds) return;

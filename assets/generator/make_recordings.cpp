@@ -7,6 +7,7 @@
 //   qv_make_recordings --out DIR [--stamp FILE] [--only NAME]...
 
 #include "assets/generator/effects.h"
+#include "assets/generator/hiss.h"
 #include "assets/generator/hold.h"
 #include "assets/generator/sound_buffer.h"
 #include "assets/generator/speech.h"
@@ -34,15 +35,17 @@ namespace fs = std::filesystem;
 
 constexpr unsigned kMostWorkers = 6;
 
-SoundBuffer make(const Recording& r, qv::assets::Speaker& speaker) {
+SoundBuffer make(const Recording& r, qv::assets::Speakers& speakers) {
     if (r.source == Source::Effect) {
         auto effect = qv::assets::synthesise(r.input);
         if (!effect) throw std::runtime_error("no effect recipe \"" + r.input + "\"");
         return *effect;
     }
     const qv::assets::Voicing how{r.pitch, r.pace};
-    SoundBuffer sound = r.source == Source::Phones ? speaker.sayPhones(r.input, how) : speaker.say(r.input, how);
+    auto& speaker = speakers[r.voice];
+    SoundBuffer sound = r.source == Source::Speech ? speaker.say(r.input, how) : speaker.sayPhones(r.input, how);
     if (r.hold > 0) qv::assets::holdFor(sound, r.hold);
+    if (r.source == Source::Hiss) qv::assets::keepOnlyNoise(sound);
     return sound;
 }
 
@@ -70,8 +73,8 @@ std::vector<Recording> chosen(const std::vector<std::string>& only) {
 }
 
 // Makes one recording into its file.
-void makeOne(const Recording& r, qv::assets::Speaker& speaker, const fs::path& out) {
-    SoundBuffer sound = make(r, speaker);
+void makeOne(const Recording& r, qv::assets::Speakers& speakers, const fs::path& out) {
+    SoundBuffer sound = make(r, speakers);
     if (sound.rate != qv::assets::kSampleRate)
         throw std::runtime_error(r.name + " came out at " + std::to_string(sound.rate) + " Hz, not " +
                                  std::to_string(qv::assets::kSampleRate));
@@ -93,8 +96,8 @@ bool makeAll(const std::vector<Recording>& todo, const fs::path& out) {
         if (pid == 0) {
             int code = 0;
             try {
-                qv::assets::Speaker speaker(qv::assets::kVoice);
-                for (std::size_t i = w; i < todo.size(); i += workers) makeOne(todo[i], speaker, out);
+                qv::assets::Speakers speakers;
+                for (std::size_t i = w; i < todo.size(); i += workers) makeOne(todo[i], speakers, out);
             } catch (const std::exception& e) {
                 std::fprintf(stderr, "qv_make_recordings: %s\n", e.what());
                 code = 1;
@@ -119,8 +122,8 @@ int run(const fs::path& out, const fs::path& stamp, const std::vector<std::strin
     if (only.empty()) {
         if (!makeAll(todo, out)) return 1;
     } else {
-        qv::assets::Speaker speaker(qv::assets::kVoice);
-        for (const Recording& r : todo) makeOne(r, speaker, out);
+        qv::assets::Speakers speakers;
+        for (const Recording& r : todo) makeOne(r, speakers, out);
     }
     std::set<fs::path> written;
     for (const Recording& r : todo) written.insert(out / r.file);

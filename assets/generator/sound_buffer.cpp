@@ -13,9 +13,6 @@ namespace qv::assets {
 
 namespace {
 
-constexpr float kSilence = 0.03f;      // under the peak by this (-30 dB) counts as silence
-constexpr double kLeadAir = 0.010;     // seconds kept before the first sound
-constexpr double kTailAir = 0.030;     // seconds kept after the last
 constexpr float kCeiling = 0.89f;      // no sample above about -1 dBFS
 constexpr double kLimitReach = 0.004;  // seconds over which the limiter eases its gain in and out
 constexpr double kFadeIn = 0.004;      // seconds
@@ -40,18 +37,21 @@ float peakOf(const std::vector<float>& s) {
 
 } // namespace
 
-void trim(SoundBuffer& sound) {
+void trim(SoundBuffer& sound, const Trim& where) {
     auto& s = sound.samples;
-    const float floor = peakOf(s) * kSilence;
-    const auto loud = [floor](float x) { return std::fabs(x) > floor; };
-    const auto first = std::find_if(s.begin(), s.end(), loud);
-    if (first == s.end()) {  // silence: nothing to keep
+    const float peak = peakOf(s);
+    const auto above = [peak](double db) {
+        const auto floor = static_cast<float>(peak * std::pow(10.0, db / 20.0));
+        return [floor](float x) { return std::fabs(x) > floor; };
+    };
+    const auto first = std::find_if(s.begin(), s.end(), above(where.startDb));
+    if (peak <= 0 || first == s.end()) {  // silence: nothing to keep
         s.clear();
         return;
     }
-    const auto last = std::find_if(s.rbegin(), s.rend(), loud).base();
-    const auto lead = static_cast<std::ptrdiff_t>(kLeadAir * sound.rate);
-    const auto tail = static_cast<std::ptrdiff_t>(kTailAir * sound.rate);
+    const auto last = std::find_if(s.rbegin(), s.rend(), above(where.endDb)).base();
+    const auto lead = static_cast<std::ptrdiff_t>(where.leadAir * sound.rate);
+    const auto tail = static_cast<std::ptrdiff_t>(where.tailAir * sound.rate);
     const auto from = std::max<std::ptrdiff_t>(0, (first - s.begin()) - lead);
     const auto to = std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(s.size()), (last - s.begin()) + tail);
     s = std::vector<float>(s.begin() + from, s.begin() + to);
@@ -130,7 +130,7 @@ void finish(SoundBuffer& sound, double lufs) {
         sound.samples.clear();
         return;
     }
-    trim(sound);
+    trim(sound, kWordEndsKept);
     level(sound, lufs);
     fadeEnds(sound);
 }

@@ -16,11 +16,23 @@ struct SoundBuffer {
     double seconds() const { return rate > 0 ? static_cast<double>(samples.size()) / rate : 0; }
 };
 
-// Cuts the near-silent lead-in and tail, keeping a few milliseconds of air; a silent sound is left
-// empty.
-void trim(SoundBuffer& sound);
+// Where a trim cuts: the sound starts at its first sample above `startDb` under its peak and ends at
+// its last above `endDb`, with `leadAir` and `tailAir` seconds kept before and after.
+struct Trim {
+    double startDb;
+    double leadAir;
+    double endDb;
+    double tailAir;
+};
 
-// Trims, levels the sound to the loudness (LUFS) with no sample above -1 dBFS, and fades both ends
+// A finished file starts on its first sound but keeps the quiet end of a word ("-t", "-s", a dying
+// "-l"), which a listener needs to hear the word: cut closer, more words are misheard.
+inline constexpr Trim kWordEndsKept{-30.0, 0.010, -52.0, 0.120};
+
+// Cuts the near-silent lead-in and tail; a silent sound is left empty.
+void trim(SoundBuffer& sound, const Trim& where);
+
+// Trims (kWordEndsKept), levels the sound to the loudness (LUFS) with no sample above -1 dBFS, and fades both ends
 // so that no file starts or stops with a click.
 void finish(SoundBuffer& sound, double lufs);
 

@@ -3,6 +3,7 @@
 #include <flite/flite.h>
 
 extern "C" cst_voice* register_cmu_us_rms(const char* voxdir);
+extern "C" cst_voice* register_cmu_us_awb(const char* voxdir);
 
 #include <cstdlib>
 #include <stdexcept>
@@ -28,6 +29,7 @@ SoundBuffer samplesOf(const cst_wave* w, const std::string& what) {
 Speaker::Speaker(std::string_view voice) {
     flite_init();
     if (voice == "rms") voice_ = register_cmu_us_rms(nullptr);
+    else if (voice == "awb") voice_ = register_cmu_us_awb(nullptr);
     if (!voice_) throw std::runtime_error("the build has no voice \"" + std::string(voice) + "\"");
 }
 
@@ -62,6 +64,12 @@ SoundBuffer Speaker::sayPhones(const std::string& phones, const Voicing& how) {
     }
     delete_utterance(u);
     return out;
+}
+
+Speaker& Speakers::operator[](std::string_view voice) {
+    auto it = loaded_.find(voice);
+    if (it == loaded_.end()) it = loaded_.emplace(std::string(voice), std::make_unique<Speaker>(voice)).first;
+    return *it->second;
 }
 
 } // namespace qv::assets

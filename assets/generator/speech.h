@@ -1,10 +1,12 @@
 #pragma once
-// The voice: flite's clustergen voice, called as a library. Text or a phone string to samples in
+// The voices: flite's clustergen voices, called as a library. Text or a phone string to samples in
 // memory. Every call sets all the voice settings it depends on, so a recording comes out the same
 // whatever was said before it.
 
 #include "assets/generator/sound_buffer.h"
 
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -32,6 +34,15 @@ public:
 private:
     void set(const Voicing& how);
     cst_voice_struct* voice_ = nullptr;
+};
+
+// The voices one process speaks with, each loaded the first time it is asked for.
+class Speakers {
+public:
+    Speaker& operator[](std::string_view voice);
+
+private:
+    std::map<std::string, std::unique_ptr<Speaker>, std::less<>> loaded_;
 };
 
 } // namespace qv::assets

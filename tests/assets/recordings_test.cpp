@@ -22,10 +22,15 @@ namespace {
 
 // Loud enough to hear: the RMS of the whole file, in full scale, is at least this (about -34 dBFS).
 constexpr double kRmsFloor = 0.02;
-// Trimmed: the first and last sample above this part of the peak lie close to the file's ends.
+// Trimmed: the first sample above this part of the peak lies close to the file's start, and the last
+// one above kSilent close to its end.
 constexpr double kAudible = 0.03;
+constexpr double kSilent = 0.002;   // about 54 dB under the peak
 constexpr double kMaxLead = 0.10;   // seconds: a stop consonant begins with its quiet closure
-constexpr double kMaxTail = 0.15;   // seconds: a voice dies away more slowly than it starts
+constexpr double kMaxTail = 0.15;   // seconds
+// A word's end is often quiet ("-t", "-s", a dying "-l"): every file read from text keeps at least
+// this long after its last sample above kAudible, or the listener loses the ending.
+constexpr double kMinQuietEnd = 0.10;
 
 struct Wav {
     int rate = 0;
@@ -137,16 +142,11 @@ struct Bounds {
     double minSeconds;
 };
 constexpr Bounds kBounds[] = {
-    {"effects/", 0.02, 0.05}, {"letters/sound_", 0.2, 0.2}, {"pairs/", 0.2, 0.2}, {"letters/name_", 0.05, 0.2},
+    {"effects/", 0.02, 0.05}, {"letters/sound_", 0.08, 0.2}, {"pairs/", 0.08, 0.2}, {"letters/name_", 0.05, 0.2},
     {"words/", 0.1, 0.2},
     {"animals/", 0.1, 0.2},   {"numbers/", 0.1, 0.2}, {"cheers/", 0.1, 0.2}, {"spelling/", 0.08, 0.15},
 };
 
-// The continuants a child copies by holding them: each lasts this long at a steady level.
-constexpr std::string_view kHeldSounds[] = {"SFXsound_F", "SFXsound_L", "SFXsound_M", "SFXsound_N",
-                                            "SFXsound_R", "SFXsound_S", "SFXsound_V", "SFXsound_Z",
-                                            "SFXsound_SH", "SFXsound_TH", "SFXsound_NG"};
-constexpr double kMinHeld = 0.45;
 constexpr double kCeiling = 0.9;        // no sample above about -0.9 dBFS: nothing clipped
 constexpr double kLoudnessSpread = 1.5; // dB between the quietest and the loudest file
 
@@ -189,42 +189,187 @@ TEST(Recordings, EveryFileIsThereInTheOneFormatAudibleTrimmedAndLongEnough) {
         EXPECT_LE(peakOf(wav), kCeiling) << r.name << ": clipped";
 
         double energy = 0;
-        std::size_t first = wav.samples.size(), last = 0;
+        std::size_t first = wav.samples.size(), lastAudible = 0, lastSound = 0;
         const double peak = peakOf(wav);
         for (std::size_t i = 0; i < wav.samples.size(); ++i) {
             const double x = wav.samples[i] / 32768.0;
             energy += x * x;
             if (std::fabs(x) > kAudible * peak) {
                 first = std::min(first, i);
-                last = i;
+                lastAudible = i;
             }
+            if (std::fabs(x) > kSilent * peak) lastSound = i;
         }
         const double rms = std::sqrt(energy / static_cast<double>(wav.samples.size()));
+        const auto secondsAfter = [&](std::size_t i) { return static_cast<double>(wav.samples.size() - 1 - i) / wav.rate; };
         EXPECT_GT(rms, kRmsFloor) << r.name;
         EXPECT_LT(static_cast<double>(first) / wav.rate, kMaxLead) << r.name << ": silent lead-in";
-        EXPECT_LT(static_cast<double>(wav.samples.size() - 1 - last) / wav.rate, kMaxTail)
-            << r.name << ": silent tail";
+        EXPECT_LT(secondsAfter(lastSound), kMaxTail) << r.name << ": silent tail";
+        if (r.source == assets::Source::Speech) {
+            EXPECT_GE(secondsAfter(lastAudible), kMinQuietEnd) << r.name << ": its quiet end is cut";
+        }
     }
     RecordProperty("longest", longestName + " " + std::to_string(longest) + " s");
 }
 
+// How a letter or pair sound is said, as phonics teaches it.
+enum class Said {
+    Clipped,    // a stop, "ch", "j", "h", "x": a short pop or puff with no vowel after it
+    KW,         // "q", "qu": "kw", the voice of its "w" alone
+    HeldVoice,  // a voiced continuant, held: "mmm", "zzz"
+    HeldHiss,   // an unvoiced continuant, held: "sss", pure noise
+    Vowel,      // a vowel, or a glide said with one
+};
+
+struct LetterSound {
+    std::string_view name;
+    Said said;
+};
+constexpr LetterSound kLetterSounds[] = {
+    {"SFXsound_A", Said::Vowel},      {"SFXsound_B", Said::Clipped},    {"SFXsound_C", Said::Clipped},
+    {"SFXsound_D", Said::Clipped},    {"SFXsound_E", Said::Vowel},      {"SFXsound_F", Said::HeldHiss},
+    {"SFXsound_G", Said::Clipped},    {"SFXsound_H", Said::Clipped},    {"SFXsound_I", Said::Vowel},
+    {"SFXsound_J", Said::Clipped},    {"SFXsound_K", Said::Clipped},    {"SFXsound_L", Said::HeldVoice},
+    {"SFXsound_M", Said::HeldVoice},  {"SFXsound_N", Said::HeldVoice},  {"SFXsound_O", Said::Vowel},
+    {"SFXsound_P", Said::Clipped},    {"SFXsound_Q", Said::KW},         {"SFXsound_R", Said::HeldVoice},
+    {"SFXsound_S", Said::HeldHiss},   {"SFXsound_T", Said::Clipped},    {"SFXsound_U", Said::Vowel},
+    {"SFXsound_V", Said::HeldVoice},  {"SFXsound_W", Said::Vowel},      {"SFXsound_X", Said::Clipped},
+    {"SFXsound_Y", Said::Vowel},      {"SFXsound_Z", Said::HeldVoice},
+    {"SFXsound_CK", Said::Clipped},   {"SFXsound_AI", Said::Vowel},     {"SFXsound_OA", Said::Vowel},
+    {"SFXsound_IE", Said::Vowel},     {"SFXsound_EE", Said::Vowel},     {"SFXsound_OR", Said::Vowel},
+    {"SFXsound_NG", Said::HeldVoice}, {"SFXsound_OO", Said::Vowel},     {"SFXsound_CH", Said::Clipped},
+    {"SFXsound_SH", Said::HeldHiss},  {"SFXsound_TH", Said::HeldVoice}, {"SFXsound_QU", Said::KW},
+    {"SFXsound_OU", Said::Vowel},     {"SFXsound_OI", Said::Vowel},     {"SFXsound_UE", Said::Vowel},
+    {"SFXsound_ER", Said::Vowel},     {"SFXsound_AR", Said::Vowel},
+};
+
+constexpr double kMostClippedVoice = 0.12;  // seconds of voice after the burst: a pop, not "buh"
+constexpr double kMostKWVoice = 0.20;       // the "w" of "kw"; a vowel after it would add 0.2 s more
+constexpr double kMinClipped = 0.08;        // seconds audible (within 20 dB of the loudest 10 ms)
+constexpr double kMinHeld = 0.45;           // seconds steady (within 10 dB)
+constexpr double kMostHeld = 1.6;           // seconds in all: a held sound does not run on
+constexpr double kMinVoicedShare = 0.6;
+constexpr double kMostHissVoice = 0.02;     // seconds: at most a stray window that chance lines up
+
+// Voicing, 10 ms step by step: a 30 ms window is voiced when its autocorrelation at some lag of a
+// speaking voice's pitch (70-400 Hz) is above half its energy. Only the steps within 35 dB of the
+// loudest count; the voice "after the burst" is the voiced time from the first of them on.
+struct Voicing {
+    double voicedSeconds = 0;
+    double countedSeconds = 0;
+    double share() const { return countedSeconds > 0 ? voicedSeconds / countedSeconds : 0; }
+};
+
+Voicing voicingOf(const Wav& w) {
+    std::vector<double> x;
+    for (auto v : w.samples) x.push_back(v / 32768.0);
+    const auto window = static_cast<std::size_t>(w.rate * 3 / 100), step = static_cast<std::size_t>(w.rate / 100);
+    std::vector<double> level;
+    std::vector<bool> voiced;
+    for (std::size_t at = 0; at + window <= x.size(); at += step) {
+        double energy = 0, strongest = 0;
+        for (std::size_t i = at; i < at + window; ++i) energy += x[i] * x[i];
+        for (std::size_t lag = static_cast<std::size_t>(w.rate / 400); lag <= static_cast<std::size_t>(w.rate / 70); ++lag) {
+            double r = 0;
+            for (std::size_t i = at; i < at + window && i + lag < x.size(); ++i) r += x[i] * x[i + lag];
+            strongest = std::max(strongest, r);
+        }
+        level.push_back(10 * std::log10(energy / static_cast<double>(window) + 1e-12));
+        voiced.push_back(energy > 0 && strongest > 0.5 * energy);
+    }
+    Voicing out;
+    if (level.empty()) return out;
+    const double loudest = *std::max_element(level.begin(), level.end());
+    for (std::size_t k = 0; k < level.size(); ++k) {
+        if (level[k] <= loudest - 35) continue;
+        out.countedSeconds += 0.01;
+        if (voiced[k]) out.voicedSeconds += 0.01;
+    }
+    return out;
+}
+
+TEST(Recordings, EveryLetterAndPairSoundIsSaidAsPhonicsTeachesIt) {
+    const auto& t = assets::recordingTable();
+    std::set<std::string> listed;
+    for (const auto& [name, said] : kLetterSounds) {
+        listed.insert(std::string(name));
+        const auto r = std::find_if(t.begin(), t.end(), [&](const assets::Recording& x) { return x.name == name; });
+        ASSERT_NE(r, t.end()) << name;
+        const Wav wav = load(*r);
+        const auto levels = frameLevels(wav);
+        const Voicing v = voicingOf(wav);
+        switch (said) {
+        case Said::Clipped:
+        case Said::KW:
+            EXPECT_LE(v.voicedSeconds, said == Said::KW ? kMostKWVoice : kMostClippedVoice)
+                << name << ": a vowel after the burst";
+            EXPECT_GE(secondsWithin(levels, 20), kMinClipped) << name << ": too short to hear";
+            break;
+        case Said::HeldVoice:
+        case Said::HeldHiss:
+            if (said == Said::HeldVoice) {
+                EXPECT_GE(v.share(), kMinVoicedShare) << name << ": voiced in " << v.voicedSeconds << " of " << v.countedSeconds << " s";
+            } else {
+                EXPECT_LE(v.voicedSeconds, kMostHissVoice) << name << ": a buzz in the hiss";
+            }
+            break;
+        case Said::Vowel:
+            break;
+        }
+        RecordProperty(std::string(name), std::to_string(v.voicedSeconds) + " s voiced of " + std::to_string(v.countedSeconds));
+    }
+    for (const auto& r : t) {
+        if (!r.file.starts_with("letters/sound_") && !r.file.starts_with("pairs/")) continue;
+        EXPECT_TRUE(listed.count(r.name)) << r.name << ": a letter or pair sound the table here does not say how to check";
+    }
+}
+
 TEST(Recordings, EveryContinuantIsHeldAtASteadyLevel) {
-    for (const auto name : kHeldSounds) {
-        const auto& t = assets::recordingTable();
+    const auto& t = assets::recordingTable();
+    for (const auto& [name, said] : kLetterSounds) {
+        if (said != Said::HeldVoice && said != Said::HeldHiss) continue;
         const auto r = std::find_if(t.begin(), t.end(), [&](const assets::Recording& x) { return x.name == name; });
         ASSERT_NE(r, t.end()) << name;
         const Wav wav = load(*r);
         EXPECT_GE(secondsWithin(frameLevels(wav), 10), kMinHeld) << name;
+        EXPECT_LE(static_cast<double>(wav.samples.size()) / wav.rate, kMostHeld) << name << ": runs on";
     }
 }
 
+// The measure itself, on sounds whose answer is known: a steady 120 Hz buzz is voiced throughout,
+// noise nowhere, and a buzz that stops leaves only its own length voiced.
+TEST(Recordings, TheVoicingMeasureTellsABuzzFromAHiss) {
+    const auto make = [](double buzzSeconds, double noiseSeconds) {
+        Wav w{assets::kSampleRate, 1, 16, {}};
+        std::uint32_t seed = 1;
+        for (int i = 0; i < static_cast<int>(buzzSeconds * w.rate); ++i) {
+            const double phase = std::fmod(i * 120.0 / w.rate, 1.0);
+            w.samples.push_back(static_cast<std::int16_t>(8000 * (phase < 0.1 ? 1.0 : -0.1)));
+        }
+        for (int i = 0; i < static_cast<int>(noiseSeconds * w.rate); ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            w.samples.push_back(static_cast<std::int16_t>(static_cast<int>(seed >> 20) - 2048));
+        }
+        return w;
+    };
+    EXPECT_GT(voicingOf(make(0.5, 0)).share(), 0.95);
+    EXPECT_EQ(voicingOf(make(0, 0.5)).voicedSeconds, 0);
+    const Voicing half = voicingOf(make(0.2, 0.3));
+    EXPECT_NEAR(half.voicedSeconds, 0.2, 0.03);
+}
+
 // A voice starts softly; a click does not. The first 30 ms of a spoken recording are no louder than
-// the loudest 10 ms after them, give or take a little.
+// the loudest 10 ms after them, give or take a little. A clipped stop is the exception: its burst
+// comes first and is the loudest part of it.
 TEST(Recordings, NoSpokenRecordingStartsWithAClick) {
     constexpr std::size_t kOnsetFrames = 3;
     constexpr double kAllowedDb = 3.0;
+    const auto clipped = [](const std::string& name) {
+        return std::any_of(std::begin(kLetterSounds), std::end(kLetterSounds),
+                           [&](const LetterSound& l) { return l.name == name && l.said == Said::Clipped; });
+    };
     for (const auto& r : assets::recordingTable()) {
-        if (r.source == assets::Source::Effect) continue;
+        if (r.source == assets::Source::Effect || clipped(r.name)) continue;
         const auto levels = frameLevels(load(r));
         if (levels.size() <= kOnsetFrames) continue;
         const double onset = *std::max_element(levels.begin(), levels.begin() + kOnsetFrames);
@@ -290,7 +435,8 @@ TEST(Recordings, EveryFileSoundsAsLoudAsEveryOther) {
 // Each recording is made on its own: the same names made alone, in another order, come out byte for
 // byte as the build made them in the table's order.
 TEST(Recordings, ARecordingMadeAloneOrInAnotherOrderIsTheSameFile) {
-    const std::vector<std::string> names = {"sfxten", "SFXsound_TH", "Apple", "Cow", "SFXsound_highA", "CardsPop"};
+    const std::vector<std::string> names = {"sfxten", "SFXsound_TH", "Apple", "Cow", "SFXsound_highA", "CardsPop",
+                                            "SFXsound_S", "SFXsound_Z", "SFXsound_SH"};
     const auto out = std::filesystem::path(::testing::TempDir()) / "recordings_alone";
     std::filesystem::remove_all(out);
     std::string command = std::string(QV_MAKE_RECORDINGS) + " --out " + out.string();
