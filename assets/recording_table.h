@@ -56,12 +56,14 @@ inline constexpr int kVoicedStopPace = 150;
 
 // How long a held letter sound (a continuant: "mmm", "sss") lasts at a steady level. The voice makes
 // a hiss ("fff", "sss") about as long as asked, with fresh noise, which sounds better than any
-// stretched one; a voiced sound it will not hold, so the generator stretches that. A held sound is
-// said with no pause after it: slowed down, the voice fills a closing pause with a second hiss. Only
-// "r" keeps its pause: without one the voice hardly says it. A voiced fricative ("v", "th") is
-// stretched too: slowed down, the voice lets its voicing go and leaves a hiss.
+// stretched one (its faint buzz is then taken out: Source::Hiss); a voiced sound it will not hold, so
+// the generator stretches that. A held sound is said with no pause after it: slowed down, the voice
+// fills a closing pause with a second hiss. Only "r" keeps its pause: without one the voice hardly
+// says it. The voiced "th" is stretched from the voice's own pace: slowed down, the voice lets its
+// voicing go and leaves a hiss.
 inline constexpr int kHissPace = 450;
 inline constexpr int kHeldPace = 200;
+inline constexpr int kOwnPace = 100;
 inline constexpr double kHeld = 0.6;
 
 // The rms voice says "z" as a plain hiss, "sss"; the awb voice voices it, and at about rms's pitch it
@@ -159,7 +161,7 @@ inline constexpr std::array<RecordingSpec, 17> kPairSounds{{
     {"SFXsound_OO", "pairs/oo.wav", Source::Phones, "uw pau", 0, kSoundPace},
     {"SFXsound_CH", "pairs/ch.wav", Source::Phones, "ch pau", 0, kClippedPace},
     {"SFXsound_SH", "pairs/sh.wav", Source::Hiss, "sh", 0, kHissPace, kHeld},
-    {"SFXsound_TH", "pairs/th.wav", Source::Phones, "dh", 0, kHeldPace, kHeld},
+    {"SFXsound_TH", "pairs/th.wav", Source::Phones, "dh", 0, kOwnPace, kHeld},
     {"SFXsound_QU", "pairs/qu.wav", Source::Phones, "k w pau", 0, kClippedPace},
     {"SFXsound_OU", "pairs/ou.wav", Source::Phones, "aw pau", 0, kSoundPace},
     {"SFXsound_OI", "pairs/oi.wav", Source::Phones, "oy pau", 0, kSoundPace},

@@ -247,7 +247,7 @@ constexpr double kMostClippedVoice = 0.12;  // seconds of voice after the burst:
 constexpr double kMostKWVoice = 0.20;       // the "w" of "kw"; a vowel after it would add 0.2 s more
 constexpr double kMinClipped = 0.08;        // seconds audible (within 20 dB of the loudest 10 ms)
 constexpr double kMinHeld = 0.45;           // seconds steady (within 10 dB)
-constexpr double kMostHeld = 1.6;           // seconds in all: a held sound does not run on
+constexpr double kMostHeld = 1.2;           // seconds in all: a held sound does not run on
 constexpr double kMinVoicedShare = 0.6;
 constexpr double kMostHissVoice = 0.02;     // seconds: at most a stray window that chance lines up
 
