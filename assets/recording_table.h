@@ -49,8 +49,8 @@ inline constexpr int kSoundPace = 220;
 
 // The stops, "ch", "j" and "h" are said alone, clipped, with no vowel after them: "b" is a short
 // voiced pop, "t" a puff, as a child blends them ("b-a-t", not "buh-a-tuh"). Said slowly the voice
-// lets them ring on into a vowel, so they keep close to its own pace; "b" and "d" a little slower,
-// or their voice is too short to tell them from "p" and "t".
+// lets them ring on into a vowel, so they keep close to its own pace; the voiced "b", "d" and "j" a
+// little slower, or their voice is too short to tell them from "p", "t" and "ch".
 inline constexpr int kClippedPace = 130;
 inline constexpr int kVoicedStopPace = 150;
 
@@ -129,7 +129,7 @@ inline constexpr std::array<RecordingSpec, 26> kLetterSounds{{
     {"SFXsound_G", "letters/sound_g.wav", Source::Phones, "g pau", 0, kClippedPace},
     {"SFXsound_H", "letters/sound_h.wav", Source::Phones, "hh pau", 0, kClippedPace},
     {"SFXsound_I", "letters/sound_i.wav", Source::Phones, "ih pau", 0, kSoundPace},
-    {"SFXsound_J", "letters/sound_j.wav", Source::Phones, "jh pau", 0, kClippedPace},
+    {"SFXsound_J", "letters/sound_j.wav", Source::Phones, "jh pau", 0, kVoicedStopPace},
     {"SFXsound_K", "letters/sound_k.wav", Source::Phones, "k pau", 0, kClippedPace},
     {"SFXsound_L", "letters/sound_l.wav", Source::Phones, "l", 0, kHeldPace, kHeld},
     {"SFXsound_M", "letters/sound_m.wav", Source::Phones, "m", 0, kHeldPace, kHeld},

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace qv::test {
 namespace {
 
@@ -437,7 +439,8 @@ TEST(Recordings, EveryFileSoundsAsLoudAsEveryOther) {
 TEST(Recordings, ARecordingMadeAloneOrInAnotherOrderIsTheSameFile) {
     const std::vector<std::string> names = {"sfxten", "SFXsound_TH", "Apple", "Cow", "SFXsound_highA", "CardsPop",
                                             "SFXsound_S", "SFXsound_Z", "SFXsound_SH"};
-    const auto out = std::filesystem::path(::testing::TempDir()) / "recordings_alone";
+    // One folder per process: two builds' tests may run at once.
+    const auto out = std::filesystem::path(::testing::TempDir()) / ("recordings_alone_" + std::to_string(getpid()));
     std::filesystem::remove_all(out);
     std::string command = std::string(QV_MAKE_RECORDINGS) + " --out " + out.string();
     for (const auto& n : names) command += " --only " + n;
