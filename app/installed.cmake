@@ -19,8 +19,9 @@ file(RELATIVE_PATH recordings_from_build ${CMAKE_CURRENT_BINARY_DIR} ${QV_RECORD
 file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/build-tree-recordings.txt CONTENT "${recordings_from_build}\n")
 
 # The PNG icons, drawn from the same shapes as the window's icon.
-add_executable(qv_make_icons make_icons.cpp)
-target_link_libraries(qv_make_icons PRIVATE qv_desktop_app)
+find_package(PNG REQUIRED)
+add_executable(qv_make_icons make_icons.cpp png_file.cpp)
+target_link_libraries(qv_make_icons PRIVATE qv_desktop_app PNG::PNG)
 set(icons_out ${CMAKE_CURRENT_BINARY_DIR}/icons)
 set(QV_ICONS_OUT ${icons_out} PARENT_SCOPE)
 set(icon_sizes 48 128 256)

@@ -3,8 +3,8 @@
 
 #include "app/desktop/app_icon.h"
 #include "app/desktop/font_file.h"
-#include "app/desktop/png_file.h"
 #include "app/desktop/renderer.h"
+#include "app/png_file.h"
 
 #include <cstdio>
 #include <exception>

@@ -1,18 +1,23 @@
 // The app's mark: the hand-written scalable icon and the drawing the window icon and the PNG icons
 // come from are the same picture, and the drawn pixels have a see-through outside, the tile's colour
-// and the letter's where they should.
+// and the letter's where they should. The PNG icons the build writes read back as the drawing, and
+// are compressed.
 
 #include "app/desktop/app_icon.h"
 #include "app/desktop/font_file.h"
 #include "app/desktop/renderer.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <regex>
 #include <string>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -115,6 +120,45 @@ TEST(AppIcon, DrawnWithASeeThroughOutsideAndSmoothEdges) {
                 EXPECT_GT((p >> 16) & 0xff, 200u) << "a dark fringe at " << x << "," << y;
             }
         EXPECT_GT(partial, 0);
+    }
+}
+
+// The file's pixels as 0xAARRGGBB, straight alpha; an empty picture when libpng cannot read it.
+IconPixels readPng(const std::string& file) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    IconPixels out;
+    if (!png_image_begin_read_from_file(&image, file.c_str())) return out;
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<std::uint8_t> rgba(PNG_IMAGE_SIZE(image));
+    if (image.width != image.height || !png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) {
+        png_image_free(&image);
+        return out;
+    }
+    out.size = static_cast<int>(image.width);
+    for (std::size_t i = 0; i < rgba.size(); i += 4)
+        out.argb.push_back(std::uint32_t{rgba[i + 3]} << 24 | std::uint32_t{rgba[i]} << 16 |
+                           std::uint32_t{rgba[i + 1]} << 8 | rgba[i + 2]);
+    return out;
+}
+
+TEST(AppIcon, TheBuiltIconsAreCompressedPngsOfTheDrawing) {
+    const auto font = findAppFont();
+    ASSERT_TRUE(font) << kMissingFontMessage;
+    Renderer painter(nullptr, *font);
+    for (const int size : {48, 128, 256}) {
+        SCOPED_TRACE(size);
+        const std::string side = std::to_string(size);
+        const std::string file =
+            std::string(QV_ICONS_OUT) + "/hicolor/" + side + "x" + side + "/apps/" + QV_APP_ID + ".png";
+        const IconPixels read = readPng(file);
+        ASSERT_EQ(read.size, size) << file;
+        EXPECT_TRUE(read.argb == drawAppIcon(size, painter).argb) << "the file is not the drawn mark";
+        // Stored without compression the file is larger than its pixels' bytes; the flat tile packs
+        // into well under a quarter of them.
+        const std::size_t pixelBytes = read.argb.size() * 4;
+        EXPECT_LT(std::filesystem::file_size(file), pixelBytes / 4) << file;
     }
 }
 

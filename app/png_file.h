@@ -1,6 +1,5 @@
 #pragma once
-// Writing square RGBA pictures as PNG files, with no image library: the pixels go uncompressed
-// ("stored" deflate blocks), which every PNG reader takes. Meant for the few small icons the build makes.
+// Writing square RGBA pictures as compressed PNG files (libpng), for the icons the build makes.
 
 #include "app/desktop/app_icon.h"
 
