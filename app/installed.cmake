@@ -3,11 +3,15 @@
 #   share/quorvelle/recordings/                      the recordings the build made
 #   share/applications/ID.desktop, share/metainfo/ID.metainfo.xml
 #   share/icons/hicolor/{scalable,48x48,128x128,256x256}/apps/ID.{svg,png}
+#   share/man/man6/quorvelle.6.gz
+#   share/doc/quorvelle/copyright, changelog.gz
 # and, for the build run in place, the small file that points the build's executable at the build's
-# recordings (not installed).
+# recordings (not installed). uninstall.cmake.in removes the same again, and debian_package.cmake
+# makes a Debian package of it.
 set(QV_APP_ID example.quorvelle.Quorvelle)
 set(QV_APP_ID ${QV_APP_ID} PARENT_SCOPE)
 set(QV_APP_SHARE ${CMAKE_CURRENT_SOURCE_DIR}/share PARENT_SCOPE) # the validators' tests read these
+set(QV_MAINTAINER "Quorvelle developers <developers@quorvelle-kids.example>")
 
 # The installed recordings, relative to the installed program (a path within the prefix, so the
 # prefix can still be changed at install time).
@@ -37,6 +41,27 @@ add_custom_command(
   VERBATIM)
 add_custom_target(qv_icons ALL DEPENDS ${icon_files})
 
+# The files that name the release: the metainfo, the man page and the changelog, with the project's
+# version and release day filled in. The changelog's date is written as Debian's tools write it.
+execute_process(COMMAND date -u -R -d ${QV_RELEASE_DATE}
+  OUTPUT_VARIABLE QV_RELEASE_DATE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+set(release_out ${CMAKE_CURRENT_BINARY_DIR}/share)
+configure_file(share/${QV_APP_ID}.metainfo.xml.in ${release_out}/${QV_APP_ID}.metainfo.xml @ONLY)
+configure_file(share/quorvelle.6.in ${release_out}/quorvelle.6 @ONLY)
+configure_file(share/changelog.in ${release_out}/changelog @ONLY)
+set(QV_APP_METAINFO ${release_out}/${QV_APP_ID}.metainfo.xml PARENT_SCOPE)
+set(QV_MAN_PAGE ${release_out}/quorvelle.6 PARENT_SCOPE)
+# Compressed as Debian keeps them: the highest level, no name or time stamp inside.
+find_program(QV_GZIP gzip REQUIRED)
+add_custom_command(
+  OUTPUT ${release_out}/quorvelle.6.gz ${release_out}/changelog.gz
+  COMMAND ${QV_GZIP} -9nkf quorvelle.6 changelog
+  WORKING_DIRECTORY ${release_out}
+  DEPENDS ${release_out}/quorvelle.6 ${release_out}/changelog
+  VERBATIM)
+add_custom_target(qv_release_files ALL DEPENDS ${release_out}/quorvelle.6.gz ${release_out}/changelog.gz)
+
+set(doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/quorvelle)
 install(TARGETS quorvelle RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${QV_RECORDINGS_OUT}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/quorvelle/recordings)
 install(CODE "
@@ -45,6 +70,26 @@ install(CODE "
   set(QV_BINDIR \"${CMAKE_INSTALL_BINDIR}\")
   set(QV_APPLICATIONS_DIR \"${CMAKE_INSTALL_DATADIR}/applications\")")
 install(SCRIPT desktop_entry.cmake)
-install(FILES share/${QV_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${release_out}/${QV_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES share/${QV_APP_ID}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(DIRECTORY ${icons_out}/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+install(FILES ${release_out}/quorvelle.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES share/copyright ${release_out}/changelog.gz DESTINATION ${doc_dir})
+
+# Removal, for any prefix: `cmake [-D PREFIX=...] -P build/uninstall.cmake`, or the uninstall target
+# for the prefix the build was configured with. The lists name what the rules above install.
+set(uninstall_files
+  ${CMAKE_INSTALL_BINDIR}/quorvelle
+  ${CMAKE_INSTALL_DATADIR}/applications/${QV_APP_ID}.desktop
+  ${CMAKE_INSTALL_DATADIR}/metainfo/${QV_APP_ID}.metainfo.xml
+  ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps/${QV_APP_ID}.svg
+  ${CMAKE_INSTALL_MANDIR}/man6/quorvelle.6.gz)
+foreach(size ${icon_sizes})
+  list(APPEND uninstall_files ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps/${QV_APP_ID}.png)
+endforeach()
+set(uninstall_folders ${CMAKE_INSTALL_DATADIR}/quorvelle/recordings ${doc_dir})
+set(uninstall_if_empty ${CMAKE_INSTALL_DATADIR}/quorvelle)
+configure_file(uninstall.cmake.in ${CMAKE_BINARY_DIR}/uninstall.cmake @ONLY)
+add_custom_target(uninstall COMMAND ${CMAKE_COMMAND} -P ${CMAKE_BINARY_DIR}/uninstall.cmake VERBATIM)
+
+include(${CMAKE_CURRENT_LIST_DIR}/debian_package.cmake)

@@ -1,9 +1,11 @@
-// The installed app: `cmake --install` into a temporary prefix, with the build tree's recordings moved
-// out of reach while it runs, and the installed program in a real window under Xvfb. It names no
-// build folder, finds its recordings beside itself (a letter tapped is heard: SDL's disk audio driver
-// writes what it plays to a file), and with the recordings pointed elsewhere says once where it
-// looked and plays on in silence. Its window shows the same mark as its icons. With no display to
-// show it on, it stops at once and says why.
+// The installed app, put in place in both ways it is given out: `cmake --install` into a temporary
+// prefix (with a space in its name, as a home folder may have), and the Debian package's contents
+// unpacked into a temporary root. The build tree's recordings are moved out of reach while it runs,
+// and the installed program runs in a real window under Xvfb. It names no build folder, finds its
+// recordings beside itself (a letter tapped is heard: SDL's disk audio driver writes what it plays to
+// a file), and with the recordings pointed elsewhere says once where it looked and plays on in
+// silence. Its window shows the same mark as its icons. With no display to show it on, it stops at
+// once and says why.
 
 #include "app/desktop/app_icon.h"
 #include "app/desktop/renderer.h"
@@ -20,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -69,24 +72,62 @@ private:
     fs::path aside_;
 };
 
+} // namespace
+
+// The two ways (outside the unnamed namespace: the test names name them). Each puts the app under
+// `place` and names its prefix there, and the command its menu entry runs.
+struct CMakeInstall {
+    static fs::path prefix(const fs::path& place) { return place / "prefix with space"; }
+    static std::optional<std::string> unavailable() { return std::nullopt; }
+    static bool install(const fs::path& place) {
+        return runProgram(QV_CMAKE, {"--install", QV_BUILD_DIR, "--prefix", prefix(place).string()},
+                          {"PATH=/usr/bin:/bin"}, std::chrono::minutes(2)) == 0;
+    }
+    // The full path, quoted for its space as desktop entries quote.
+    static std::string menuCommand(const fs::path& place) {
+        std::string quoted = "\"";
+        quoted += (prefix(place) / "bin" / "quorvelle").string();
+        quoted += '"';
+        return quoted;
+    }
+};
+
+struct DebianPackage {
+    static fs::path prefix(const fs::path& place) { return place / "usr"; }
+    static std::optional<std::string> unavailable() {
+        if (std::string(QV_DEBIAN_PACKAGE).empty()) return "dpkg-deb, dpkg-shlibdeps or file is not installed";
+        return std::nullopt;
+    }
+    static bool install(const fs::path& place) {
+        return runProgram("dpkg-deb", {"-x", QV_DEBIAN_PACKAGE, place.string()}, {"PATH=/usr/bin:/bin"},
+                          std::chrono::minutes(2)) == 0;
+    }
+    static std::string menuCommand(const fs::path&) { return "/usr/bin/quorvelle"; }
+};
+
+namespace {
+
+template <typename Way>
 class InstalledAppTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        prefix_ = fs::temp_directory_path() / ("qv-prefix-" + std::to_string(::getpid()));
-        fs::remove_all(prefix_);
+        place_ = fs::temp_directory_path() / ("qv-installed-" + std::to_string(::getpid()));
+        fs::remove_all(place_);
+        if (Way::unavailable()) return;
         OutOfReach::putBack(fs::path(QV_BUILD_DIR) / "recordings");
-        installStatus_ = runProgram(QV_CMAKE, {"--install", QV_BUILD_DIR, "--prefix", prefix_.string()},
-                                    {"PATH=/usr/bin:/bin"}, std::chrono::minutes(2));
+        installed_ = Way::install(place_);
     }
-    static void TearDownTestSuite() { fs::remove_all(prefix_); }
+    static void TearDownTestSuite() { fs::remove_all(place_); }
 
     void SetUp() override {
         if (!AppUnderTest::toolsPresent()) GTEST_SKIP() << "Xvfb or xdotool is not installed";
+        if (const auto why = Way::unavailable()) GTEST_SKIP() << *why;
         ASSERT_TRUE(font) << kMissingFontMessage;
-        ASSERT_EQ(installStatus_, 0) << "cmake --install failed";
+        ASSERT_TRUE(installed_) << "the install failed";
     }
 
-    static fs::path program() { return prefix_ / "bin" / "quorvelle"; }
+    static fs::path prefix() { return Way::prefix(place_); }
+    static fs::path program() { return prefix() / "bin" / "quorvelle"; }
 
     // Starts the installed app, waits on its main menu, opens the letter sounds and taps the letter A,
     // which says its name. `icon` gets the window's icon on the way.
@@ -124,44 +165,67 @@ protected:
     }
 
     std::optional<std::string> font = findAppFont();
-    static inline fs::path prefix_;
-    static inline int installStatus_ = -1;
+    static inline fs::path place_;
+    static inline bool installed_ = false;
 };
 
-TEST_F(InstalledAppTest, InstallsInTheGnuLayoutAndNamesNoBuildFolder) {
+using Ways = ::testing::Types<CMakeInstall, DebianPackage>;
+TYPED_TEST_SUITE(InstalledAppTest, Ways);
+
+TYPED_TEST(InstalledAppTest, InstallsInTheGnuLayoutAndNamesNoBuildFolder) {
+    const fs::path prefix = TestFixture::prefix();
     const std::string id = QV_APP_ID;
     for (const fs::path& file : {fs::path("bin/quorvelle"), fs::path("share/applications") / (id + ".desktop"),
                                  fs::path("share/metainfo") / (id + ".metainfo.xml"),
                                  fs::path("share/icons/hicolor/scalable/apps") / (id + ".svg"),
                                  fs::path("share/icons/hicolor/48x48/apps") / (id + ".png"),
                                  fs::path("share/icons/hicolor/128x128/apps") / (id + ".png"),
-                                 fs::path("share/icons/hicolor/256x256/apps") / (id + ".png")})
-        EXPECT_TRUE(fs::is_regular_file(prefix_ / file)) << file;
-    EXPECT_TRUE(fs::is_directory(prefix_ / "share/quorvelle/recordings"));
-    EXPECT_FALSE(fs::exists(prefix_ / "bin" / kBuildTreeRecordingsFile));
+                                 fs::path("share/icons/hicolor/256x256/apps") / (id + ".png"),
+                                 fs::path("share/man/man6/quorvelle.6.gz"), fs::path("share/doc/quorvelle/copyright"),
+                                 fs::path("share/doc/quorvelle/changelog.gz")})
+        EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
+    EXPECT_TRUE(fs::is_directory(prefix / "share/quorvelle/recordings"));
+    EXPECT_FALSE(fs::exists(prefix / "bin" / kBuildTreeRecordingsFile));
 
     // The menu starts the installed program by its full path, whatever PATH holds.
-    const std::string entry = readText(prefix_ / "share/applications" / (id + ".desktop"));
-    EXPECT_NE(entry.find("\nExec=" + program().string() + "\n"), std::string::npos) << entry;
+    const fs::path entryFile = prefix / "share/applications" / (id + ".desktop");
+    const std::string entry = readText(entryFile);
+    EXPECT_NE(entry.find("\nExec=" + TypeParam::menuCommand(TestFixture::place_) + "\n"), std::string::npos) << entry;
     if (const auto validate = findProgram("desktop-file-validate")) {
-        EXPECT_EQ(runProgram(validate->string(), {(prefix_ / "share/applications" / (id + ".desktop")).string()}, {},
-                             std::chrono::minutes(1)),
-                  0);
+        EXPECT_EQ(runProgram(validate->string(), {entryFile.string()}, {}, std::chrono::minutes(1)), 0);
     }
 
     // Debug information names the folder it was built in; the program itself must not.
     const auto objcopy = findProgram("objcopy");
     ASSERT_TRUE(objcopy) << "objcopy (binutils) is not installed";
-    const fs::path stripped = prefix_ / "quorvelle.stripped";
-    ASSERT_EQ(runProgram(objcopy->string(), {"--strip-debug", program().string(), stripped.string()}, {},
+    const fs::path stripped = TestFixture::place_ / "quorvelle.stripped";
+    ASSERT_EQ(runProgram(objcopy->string(), {"--strip-debug", TestFixture::program().string(), stripped.string()}, {},
                          std::chrono::minutes(1)),
               0);
     EXPECT_EQ(readText(stripped).find(QV_BUILD_DIR), std::string::npos) << "the installed program names the build folder";
 }
 
-TEST_F(InstalledAppTest, WithoutADisplayStopsAtOnceSayingWhatIsMissing) {
+TYPED_TEST(InstalledAppTest, NamesItsVersionAndOneLicenceEverywhere) {
+    const fs::path prefix = TestFixture::prefix();
+    const std::string metainfo = readText(prefix / "share/metainfo" / (std::string(QV_APP_ID) + ".metainfo.xml"));
+    EXPECT_NE(metainfo.find("<release version=\"" QV_VERSION "\""), std::string::npos) << metainfo;
+    EXPECT_NE(metainfo.find("<project_license>GPL-3.0-or-later</project_license>"), std::string::npos) << metainfo;
+    EXPECT_NE(metainfo.find("<metadata_license>CC0-1.0</metadata_license>"), std::string::npos) << metainfo;
+    // Debian's name for the same licence, on every file of the package.
+    const std::string copyright = readText(prefix / "share/doc/quorvelle/copyright");
+    EXPECT_NE(copyright.find("\nFiles: *\nCopyright: "), std::string::npos) << copyright;
+    EXPECT_NE(copyright.find("\nLicense: GPL-3+\n"), std::string::npos) << copyright;
+    // The source carries the licence's full text, as Debian keeps it.
+    const std::string text = readText(fs::path(QV_SOURCE_DIR) / "COPYING");
+    EXPECT_EQ(text.rfind("                    GNU GENERAL PUBLIC LICENSE\n                       Version 3,", 0), 0u);
+    if (fs::exists("/usr/share/common-licenses/GPL-3")) {
+        EXPECT_TRUE(text == readText("/usr/share/common-licenses/GPL-3")) << "COPYING is not the GPL's text";
+    }
+}
+
+TYPED_TEST(InstalledAppTest, WithoutADisplayStopsAtOnceSayingWhatIsMissing) {
     // No display at all, and one that is set but not there (no X server has that number).
-    const fs::path folder = prefix_ / "no-display";
+    const fs::path folder = TestFixture::place_ / "no-display";
     fs::create_directories(folder);
     struct Case {
         std::string display;
@@ -174,7 +238,7 @@ TEST_F(InstalledAppTest, WithoutADisplayStopsAtOnceSayingWhatIsMissing) {
                                      "SDL_AUDIODRIVER=dummy", "XDG_RUNTIME_DIR=" + folder.string()};
         if (!c.display.empty()) env.push_back("DISPLAY=" + c.display);
         const fs::path output = folder / "output.log";
-        ChildProcess app(program().string(), {}, env, output);
+        ChildProcess app(TestFixture::program().string(), {}, env, output);
         EXPECT_EQ(app.waitFor(kPatience), 1);
         const std::string said = readText(output);
         EXPECT_NE(said.find("no display"), std::string::npos) << said;
@@ -182,34 +246,34 @@ TEST_F(InstalledAppTest, WithoutADisplayStopsAtOnceSayingWhatIsMissing) {
     }
 }
 
-TEST_F(InstalledAppTest, FindsItsRecordingsBesideItselfAndShowsItsMark) {
+TYPED_TEST(InstalledAppTest, FindsItsRecordingsBesideItselfAndShowsItsMark) {
     OutOfReach away(fs::path(QV_BUILD_DIR) / "recordings");
-    AppUnderTest app(program());
+    AppUnderTest app(TestFixture::program());
     const fs::path sound = app.folder() / "sound.raw";
     app.setEnvironment("SDL_AUDIODRIVER", "disk");
     app.setEnvironment("SDL_DISKAUDIOFILE", sound.string());
     WindowIcon icon;
-    ASSERT_NO_FATAL_FAILURE(tapTheLetterA(app, icon));
+    ASSERT_NO_FATAL_FAILURE(this->tapTheLetterA(app, icon));
     // The window's icon is the app's mark, as the PNG icons are drawn.
     ASSERT_GT(icon.w, 0) << "the window has no icon";
     EXPECT_EQ(icon.h, icon.w);
-    Renderer painter(nullptr, *font);
+    Renderer painter(nullptr, *this->font);
     const IconPixels mark = drawAppIcon(icon.w, painter);
     EXPECT_TRUE(icon.argb == mark.argb) << "the window's icon is not the app's mark";
     EXPECT_TRUE(waitUntil([&] { return heardSomething(sound); }, kPatience)) << app.appLog();
     EXPECT_EQ(app.appLog().find(kMissingLine), std::string::npos) << app.appLog();
-    closeCleanly(app);
+    TestFixture::closeCleanly(app);
 }
 
-TEST_F(InstalledAppTest, WithoutRecordingsSaysWhereItLookedOnceAndPlaysOnSilently) {
-    AppUnderTest app(program());
+TYPED_TEST(InstalledAppTest, WithoutRecordingsSaysWhereItLookedOnceAndPlaysOnSilently) {
+    AppUnderTest app(TestFixture::program());
     const fs::path sound = app.folder() / "sound.raw";
     const fs::path nowhere = app.folder() / "nowhere";
     app.setEnvironment("SDL_AUDIODRIVER", "disk");
     app.setEnvironment("SDL_DISKAUDIOFILE", sound.string());
     app.setEnvironment(kRecordingsVariable, nowhere.string());
     WindowIcon icon;
-    ASSERT_NO_FATAL_FAILURE(tapTheLetterA(app, icon));
+    ASSERT_NO_FATAL_FAILURE(this->tapTheLetterA(app, icon));
     // The tap still counts: the letter's page plays on (its letter grows), without a sound.
     App reference;
     ASSERT_NO_FATAL_FAILURE(reference.reachMainMenu("BtnAccess_1"));
@@ -219,8 +283,8 @@ TEST_F(InstalledAppTest, WithoutRecordingsSaysWhereItLookedOnceAndPlaysOnSilentl
     reference.tick(kTicksToSettle);
     reference.mustTap("selectABtn");
     reference.tick(kTicksToSettle);
-    ASSERT_NO_FATAL_FAILURE(waitForReference(app, reference, "letter A"));
-    closeCleanly(app);
+    ASSERT_NO_FATAL_FAILURE(this->waitForReference(app, reference, "letter A"));
+    TestFixture::closeCleanly(app);
     const std::string log = app.appLog();
     EXPECT_EQ(count(log, kMissingLine), 1u) << log;
     EXPECT_NE(log.find(nowhere.string()), std::string::npos) << log;
