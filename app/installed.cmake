@@ -17,6 +17,8 @@ set(QV_MAINTAINER "Quorvelle developers <developers@quorvelle-kids.example>")
 # prefix can still be changed at install time).
 file(RELATIVE_PATH recordings_from_bin ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/quorvelle/recordings)
 target_compile_definitions(quorvelle PRIVATE QV_RECORDINGS_FROM_BIN="${recordings_from_bin}")
+# The version the program names (--version), as the metainfo, the man page and the package do.
+target_compile_definitions(quorvelle PRIVATE QV_VERSION="${PROJECT_VERSION}")
 
 # The name is kBuildTreeRecordingsFile in app/desktop/recordings_folder.h.
 file(RELATIVE_PATH recordings_from_build ${CMAKE_CURRENT_BINARY_DIR} ${QV_RECORDINGS_OUT})

@@ -51,7 +51,7 @@ std::set<std::string> packageNames(const std::string& depends) {
 }
 
 TEST(DebianPackage, NamesItsVersionAndWhatItNeedsToRun) {
-    if (std::string(QV_DEBIAN_PACKAGE).empty()) GTEST_SKIP() << "dpkg-deb, dpkg-shlibdeps or file is not installed";
+    if (std::string(QV_DEBIAN_PACKAGE).empty()) GTEST_SKIP() << "dpkg-deb or dpkg-shlibdeps is not installed";
     ASSERT_TRUE(fs::is_regular_file(QV_DEBIAN_PACKAGE)) << QV_DEBIAN_PACKAGE << " (made by the test debian_package_builds)";
     auto fields = controlFields(QV_DEBIAN_PACKAGE);
     EXPECT_EQ(fields["Package"], "quorvelle");

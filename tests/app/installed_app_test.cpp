@@ -77,6 +77,7 @@ private:
 // The two ways (outside the unnamed namespace: the test names name them). Each puts the app under
 // `place` and names its prefix there, and the command its menu entry runs.
 struct CMakeInstall {
+    static constexpr const char* kName = "cmake-install";
     static fs::path prefix(const fs::path& place) { return place / "prefix with space"; }
     static std::optional<std::string> unavailable() { return std::nullopt; }
     static bool install(const fs::path& place) {
@@ -93,9 +94,10 @@ struct CMakeInstall {
 };
 
 struct DebianPackage {
+    static constexpr const char* kName = "debian-package";
     static fs::path prefix(const fs::path& place) { return place / "usr"; }
     static std::optional<std::string> unavailable() {
-        if (std::string(QV_DEBIAN_PACKAGE).empty()) return "dpkg-deb, dpkg-shlibdeps or file is not installed";
+        if (std::string(QV_DEBIAN_PACKAGE).empty()) return "dpkg-deb or dpkg-shlibdeps is not installed";
         return std::nullopt;
     }
     static bool install(const fs::path& place) {
@@ -111,7 +113,7 @@ template <typename Way>
 class InstalledAppTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        place_ = fs::temp_directory_path() / ("qv-installed-" + std::to_string(::getpid()));
+        place_ = fs::temp_directory_path() / (std::string("qv-") + Way::kName + "-" + std::to_string(::getpid()));
         fs::remove_all(place_);
         if (Way::unavailable()) return;
         OutOfReach::putBack(fs::path(QV_BUILD_DIR) / "recordings");

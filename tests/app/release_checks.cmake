@@ -1,7 +1,7 @@
 # The release's own files: the man page formats without a warning and names every variable the
-# README's table names; the Debian package is made once (where dpkg's tools and `file` are installed:
-# cpack reads the program's libraries with them) for the installed-app tests, and lintian finds no
-# error in it. Sets QV_DEBIAN_PACKAGE ("" when it is not made) and installed_app_fixture.
+# README's table names; the Debian package is made once (where dpkg's tools are installed: cpack
+# reads the program's libraries with dpkg-shlibdeps) for the installed-app tests, and lintian finds
+# no error in it. Sets QV_DEBIAN_PACKAGE ("" when it is not made) and installed_app_fixture.
 set(QV_DEBIAN_PACKAGE "")
 set(installed_app_fixture)
 if(NOT QV_MAN_PAGE) # no app to release
@@ -19,8 +19,7 @@ add_test(NAME man_page_names_every_variable
 
 find_program(QV_DPKG_DEB dpkg-deb)
 find_program(QV_DPKG_SHLIBDEPS dpkg-shlibdeps)
-find_program(QV_FILE file)
-if(QV_DPKG_DEB AND QV_DPKG_SHLIBDEPS AND QV_FILE AND QV_DEBIAN_PACKAGE_FILE)
+if(QV_DPKG_DEB AND QV_DPKG_SHLIBDEPS AND QV_DEBIAN_PACKAGE_FILE)
   set(package_dir ${CMAKE_CURRENT_BINARY_DIR}/debian-package)
   set(QV_DEBIAN_PACKAGE ${package_dir}/${QV_DEBIAN_PACKAGE_FILE})
   add_test(NAME debian_package_builds
