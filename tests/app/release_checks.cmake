@@ -22,9 +22,12 @@ find_program(QV_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(QV_DPKG_DEB AND QV_DPKG_SHLIBDEPS AND QV_DEBIAN_PACKAGE_FILE)
   set(package_dir ${CMAKE_CURRENT_BINARY_DIR}/debian-package)
   set(QV_DEBIAN_PACKAGE ${package_dir}/${QV_DEBIAN_PACKAGE_FILE})
+  # Packed with gzip rather than xz, several times quicker on a busy machine; the contents are the same.
   add_test(NAME debian_package_builds
-    COMMAND ${CMAKE_CPACK_COMMAND} -G DEB --config ${CMAKE_BINARY_DIR}/CPackConfig.cmake -B ${package_dir})
-  set_tests_properties(debian_package_builds PROPERTIES FIXTURES_SETUP qv_debian_package TIMEOUT 300)
+    COMMAND ${CMAKE_CPACK_COMMAND} -G DEB -D CPACK_DEBIAN_COMPRESSION_TYPE=gzip
+            --config ${CMAKE_BINARY_DIR}/CPackConfig.cmake -B ${package_dir})
+  # Started first (COST): the installed-app tests wait for it.
+  set_tests_properties(debian_package_builds PROPERTIES FIXTURES_SETUP qv_debian_package TIMEOUT 300 COST 1000)
   set(installed_app_fixture FIXTURES_REQUIRED qv_debian_package)
   find_program(QV_LINTIAN lintian)
   if(QV_LINTIAN)
