@@ -21,6 +21,7 @@
 #include "platform/desktop/stderr_log.h"
 #include "platform/records/sqlite_records.h"
 #include "platform/services.h"
+#include "shell/player_info.h"
 
 #include <SDL.h>
 
@@ -109,6 +110,11 @@ int run(const std::string& fontFile) {
     qv::Runtime runtime(library, qv::appRootType(), &services);
     runtime.onSettled([&records] { records.commitNewWrites(); });
     qv::MainLoop(window, renderer, runtime, events, network, life).run();
+    // However the loop ended (the door, the window closed, SIGTERM or SIGINT): what the way home
+    // saves, saved once more, while the clips are still there; the store's last attempt follows
+    // as it closes.
+    runtime.deliver([&runtime] { qv::shell::saveBeforeQuit(runtime.root()); });
+    records.saveBeforeClose();
     return 0;
 }
 

@@ -9,6 +9,9 @@ namespace qv::shell {
 
 namespace {
 
+// The controller rests before this frame until the first load sends it here; it never goes back.
+constexpr int kLoadFrame = 6;
+
 std::string fieldType(std::string_view initial) { return "PlayerInfoField_" + std::string(initial); }
 
 void load(Clip& controller) {
@@ -21,13 +24,13 @@ void load(Clip& controller) {
     }
 }
 
-void save(Clip& controller) {
-    Clip& holder = controller.parent();
-    Records& records = services(controller).records;
+void writeFields(const Clip& holder, Records& records) {
     for (const HolderField& f : kHolderFields) records.set(f.record, kRecordProperty, holder.child(f.field).text());
     // Durable before the request's frame is over, whatever happens to the app next.
     records.commit();
 }
+
+void save(Clip& controller) { writeFields(controller.parent(), services(controller).records); }
 
 } // namespace
 
@@ -39,9 +42,9 @@ void definePlayerInfo(Library& library) {
 
     library.define(kSaveControllerType, 20)
         .action(5, [](Clip& c) { c.stop(); })
-        .label(6, std::string(kLoadLabel))
-        .action(6, load)
-        .rerunWhenShown(6)  // a second load request while resting here reads the records again
+        .label(kLoadFrame, std::string(kLoadLabel))
+        .action(kLoadFrame, load)
+        .rerunWhenShown(kLoadFrame)  // a second load request while resting here reads the records again
         .action(10, [](Clip& c) { c.stop(); })
         .label(11, std::string(kSaveLabel))
         .action(11, save)
@@ -60,6 +63,14 @@ void definePlayerInfo(Library& library) {
     for (const HolderField& f : kHolderFields)
         holder.place({.type = fieldType(f.initial), .name = std::string(f.field), .first = 1, .last = 5});
     holder.place({.type = kSaveControllerType, .name = std::string(kSaveControllerName), .first = 1, .last = 5});
+}
+
+bool saveBeforeQuit(const Clip& root) {
+    const Clip& holder = root.child(kHolderName);
+    // Before the first load the fields hold their first values, not the player's: nothing is saved.
+    if (holder.child(kSaveControllerName).frame() < kLoadFrame) return false;
+    writeFields(holder, services(root).records);
+    return true;
 }
 
 Clip& holderField(const Clip& from, std::string_view field) {

@@ -50,6 +50,10 @@ inline constexpr std::array<HolderField, 15> kHolderFields{{
 // Defines the holder, its field types and the controller.
 void definePlayerInfo(Library& library);
 
+// What every quit that is not a crash does once, before the store closes: the fields written as the
+// way home writes them, unless the opening's load has not run yet. True when written.
+bool saveBeforeQuit(const Clip& root);
+
 // The holder's field of this name, reached from the root of any clip.
 Clip& holderField(const Clip& from, std::string_view field);
 // Reads the field as a number, adds one and writes the sum back; a text that is no number stays.

@@ -1,13 +1,18 @@
 #include "platform/records/sqlite_records.h"
 
+#include "platform/records/private_files.h"
+
 #include <sqlite3.h>
 
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace qv {
@@ -18,14 +23,20 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS records ("
     " name TEXT NOT NULL, property TEXT NOT NULL, value TEXT NOT NULL,"
     " PRIMARY KEY (name, property)) WITHOUT ROWID";
-// The table's columns as `PRAGMA table_info` gives them: name and place in the primary key.
-constexpr const char* kShape = "name:1 property:2 value:0";
+// The columns the store needs, as `PRAGMA table_info` gives them: name and place in the primary key.
+// Other columns (a later version may add some) are no concern of this one.
+constexpr std::array<std::pair<std::string_view, int>, 3> kNeededColumns{{{"name", 1}, {"property", 2}, {"value", 0}}};
 constexpr const char* kSelect = "SELECT value FROM records WHERE name = ?1 AND property = ?2";
 constexpr const char* kSelectAll = "SELECT name, property, value FROM records";
 constexpr const char* kUpsert =
     "INSERT INTO records (name, property, value) VALUES (?1, ?2, ?3)"
     " ON CONFLICT (name, property) DO UPDATE SET value = excluded.value";
-constexpr int kBusyMs = 500;
+// How long a lock held elsewhere is waited for: only before the first frame and after the last,
+// never while the app runs (a save then tries without waiting and tries again later).
+constexpr int kOutsideFramesBusyMs = 500;
+// Settles (frames and events) between attempts after a failed save or open: doubling up to a cap.
+constexpr int kFirstRetryGap = 1;
+constexpr int kLongestRetryGap = 64;
 
 using RecordMap = std::map<std::pair<std::string, std::string>, std::string, std::less<>>;
 
@@ -94,6 +105,7 @@ struct Failure {
     std::string why;
     bool damage = false;         // the file is not a sound store of records
     bool heldElsewhere = false;  // another connection has it locked
+    bool notAFile = false;       // what stands at the path (or its journal) is no regular file
 };
 
 // A connection and its statements, closed together.
@@ -148,6 +160,10 @@ struct Connection {
                           : way == Way::alone ? SQLITE_OPEN_READWRITE
                                               : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
         const std::string name = way == Way::frozen ? uriOf(path) + "?immutable=1" : path;
+        // Before SQLite opens anything: a FIFO there would hang the open, a device swallow the saves.
+        if (path != SqliteRecords::kInMemory)
+            for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+                if (auto why = notARegularFile(path + suffix); !why.empty()) return Failure{why, false, false, true};
         if (sqlite3_open_v2(name.c_str(), &handle, flags, nullptr) != SQLITE_OK) return fail("cannot open");
         sqlite3_busy_timeout(handle, busyMs);
         if (way == Way::alone) {
@@ -164,17 +180,23 @@ struct Connection {
         // Before anything is written to it: a file of other tables, or a records table of another
         // shape, is some other program's.
         std::string shape;
+        std::size_t needed = 0;
         int tables = 0;
         if (!each("PRAGMA table_info(records)",
                   [&](sqlite3_stmt* s) {
+                      const std::string column = columnText(s, 1);
+                      const int key = sqlite3_column_int(s, 5);
                       if (!shape.empty()) shape += ' ';
-                      shape.append(columnText(s, 1)).append(":").append(columnText(s, 5));
+                      shape.append(column).append(":").append(std::to_string(key));
+                      for (const auto& [name, place] : kNeededColumns)
+                          if (column == name && key == place) ++needed;
                   }) ||
             !each("SELECT count(*) FROM sqlite_schema", [&](sqlite3_stmt* s) { tables = sqlite3_column_int(s, 0); }))
             return fail("cannot read");
         hasTable = !shape.empty();
         if (!hasTable && tables > 0) return Failure{"it holds no records table", true};
-        if (hasTable && shape != kShape) return Failure{"its records table has another shape (" + shape + ")", true};
+        if (hasTable && needed != kNeededColumns.size())
+            return Failure{"its records table has another shape (" + shape + ")", true};
         if (way != Way::shared) return std::nullopt;
 
         if (sqlite3_db_readonly(handle, "main") == 1) return Failure{"it can only be read"};
@@ -201,6 +223,35 @@ struct Connection {
     }
 };
 
+// The file and its write-ahead log copied to a private temporary folder and read there: a read-only
+// disk lets SQLite read the file in place only as one that cannot change, which leaves out the saves
+// a copy killed before it closed the store left in the log.
+std::optional<RecordMap> readCopyWithLog(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::string folder = (fs::temp_directory_path() / "quorvelle-records-XXXXXX").string();
+    if (!mkdtemp(folder.data())) return std::nullopt;
+    struct Removed {
+        std::string folder;
+        ~Removed() {
+            std::error_code ignored;
+            fs::remove_all(folder, ignored);
+        }
+    } removed{folder};
+    const std::string copy = folder + "/records.sqlite";
+    std::error_code ec;
+    fs::copy_file(path, copy, ec);
+    if (!ec) fs::copy_file(path + "-wal", copy + "-wal", ec);
+    if (ec) return std::nullopt;
+    Connection reader;
+    if (reader.open(copy, Way::alone, 0)) return std::nullopt;
+    return reader.readAll();
+}
+
+bool hasLog(const std::string& path) {
+    struct stat st {};
+    return stat((path + "-wal").c_str(), &st) == 0 && st.st_size > 0;
+}
+
 } // namespace
 
 struct SqliteRecords::Db {
@@ -211,29 +262,55 @@ struct SqliteRecords::Db {
     RecordMap held;
     // In memory: `held` is all the file holds, so saving this run's writes into it loses nothing.
     bool heldIsAll = true;
-    // The file holds records this run never read: its writes are not saved over them.
+    // In memory with `held` not all: get() has answered without the file's records, so what the run
+    // writes may stand on values the file never gave it.
+    bool answeredUnread = false;
+    // The file holds records this run never read, or is no file at all: nothing is saved into it.
     bool gaveUp = false;
-    // The last commit failed and nothing was written since (see commitNewWrites).
-    bool failedSinceLastWrite = false;
+    // The last attempt to save (or to open the file again) failed; the next waits `untilRetry`
+    // settles unless something new is written meanwhile.
+    bool failed = false;
+    bool wroteSinceFailure = false;
+    int untilRetry = 0;
+    int retryGap = kFirstRetryGap;
     // A failed save was logged, and no save has worked since.
     bool saveFailing = false;
+    std::string lastFailure;
+    std::uint64_t attempts = 0;
 };
 
 SqliteRecords::SqliteRecords(std::string path, Log& log)
     : path_(std::move(path)), log_(log), db_(std::make_unique<Db>()) {
-    makeFolder();
-    const auto failure = db_->file.open(path_, Way::shared, kBusyMs);
-    if (!failure) return;
+    prepareFile();
+    const auto failure = db_->file.open(path_, Way::shared, kOutsideFramesBusyMs);
+    if (!failure) {
+        sqlite3_busy_timeout(db_->file.handle, 0);
+        return;
+    }
     if (failure->damage) moveAside(failure->why);
-    else keepInMemory(failure->why, failure->heldElsewhere);
+    else keepInMemory(failure->why, failure->heldElsewhere, failure->notAFile);
 }
 
-SqliteRecords::~SqliteRecords() = default;
+SqliteRecords::~SqliteRecords() {
+    try {
+        saveBeforeClose();
+    } catch (const std::exception& e) {
+        log_.line(std::string("records: the last save failed: ") + e.what());
+    }
+}
 
-void SqliteRecords::makeFolder() {
+void SqliteRecords::prepareFile() {
+    if (path_ == kInMemory) return;
     std::error_code ec;
     const std::filesystem::path file(path_);
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    if (file.has_parent_path()) makePrivateFolders(file.parent_path(), ec);
+    // A new store is this user's alone; SQLite gives its log and index the same permissions.
+    const int fd = open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0) close(fd);
+}
+
+std::string SqliteRecords::explained(const std::string& why) const {
+    return diskIsFull(path_) ? "the disk is full" : why;
 }
 
 void SqliteRecords::moveAside(const std::string& why) {
@@ -254,54 +331,80 @@ void SqliteRecords::moveAside(const std::string& why) {
         std::error_code ignored;
         if (fs::exists(path_ + suffix, ignored)) fs::rename(path_ + suffix, target + suffix, ignored);
     }
-    if (const auto again = db_->file.open(path_, Way::shared, kBusyMs)) {
+    prepareFile();
+    if (const auto again = db_->file.open(path_, Way::shared, kOutsideFramesBusyMs)) {
         log_.line("records: " + path_ + " was damaged (" + why + "), moved to " + target +
                   "; a new store could not be made (" + again->why + "); this run keeps its records in memory");
         return;
     }
+    sqlite3_busy_timeout(db_->file.handle, 0);
     log_.line("records: " + path_ + " was damaged (" + why + "), moved to " + target + "; starting empty");
 }
 
-void SqliteRecords::keepInMemory(const std::string& why, bool heldElsewhere) {
+void SqliteRecords::keepInMemory(const std::string& why, bool heldElsewhere, bool notAFile) {
     Db& db = *db_;
-    // What the file holds is read without the shared memory a full disk cannot make, else as a file
-    // that cannot change, as on a read-only disk. A file another program has locked may be half
-    // written, so it is not read around the lock.
+    if (notAFile) {
+        // Nothing SQLite could use ever stands there in this run: no promise of saving.
+        db.gaveUp = true;
+        db.heldIsAll = false;
+        log_.line("records: " + why + "; this run keeps its records in memory and does not save them");
+        return;
+    }
+    // What the file holds is read without the shared memory a full disk cannot make; else, with
+    // its log when it has one, from a private copy; else as a file that cannot change, as on a
+    // read-only disk, which leaves out a log. A file another program has locked may be half
+    // written, so it is not read around the lock: the open is tried again as the run goes on.
     bool read = false;
-    for (const Way way : {Way::alone, Way::frozen}) {
-        if (read || heldElsewhere) break;
-        Connection reader;
-        if (reader.open(path_, way, kBusyMs)) continue;
-        if (auto all = reader.readAll()) {
-            db.held = std::move(*all);
-            read = true;
+    if (!heldElsewhere) {
+        const auto take = [&](std::optional<RecordMap> all) {
+            if (all) db.held = std::move(*all);
+            read = all.has_value();
+        };
+        {
+            Connection reader;
+            if (!reader.open(path_, Way::alone, kOutsideFramesBusyMs)) take(reader.readAll());
+        }
+        const bool log = !read && hasLog(path_);
+        if (log) take(readCopyWithLog(path_));
+        if (!read) {
+            Connection reader;
+            if (!reader.open(path_, Way::frozen, kOutsideFramesBusyMs)) take(reader.readAll());
+            // Read without its log: older than what was last saved, so it must not be saved over.
+            if (log) read = false;
         }
     }
     db.heldIsAll = read || absent(path_);
-    log_.line("records: " + path_ + " cannot be used (" + why + "); the file is left untouched and this run keeps " +
-              "its records in memory, " +
-              (db.heldIsAll ? "saving them when it can" : "without saving them over the ones it could not read"));
+    db.failed = true;
+    db.untilRetry = kFirstRetryGap;
+    log_.line("records: " + path_ + " cannot be used (" + explained(why) +
+              "); the file is left untouched and this run keeps its records in memory, " +
+              (db.heldIsAll || heldElsewhere ? "saving them when it can"
+                                                     : "without saving them over the ones it could not read"));
 }
 
 bool SqliteRecords::reopen() {
     Db& db = *db_;
     if (db.gaveUp) return false;
-    makeFolder();
+    prepareFile();
     // No wait for a lock here: this runs while a frame settles.
-    if (db.file.open(path_, Way::shared, 0)) return false;
-    sqlite3_busy_timeout(db.file.handle, kBusyMs);
+    if (const auto failure = db.file.open(path_, Way::shared, 0)) {
+        db.lastFailure = failure->why;
+        return false;
+    }
     if (!db.heldIsAll) {
         bool any = false;
         db.file.each("SELECT 1 FROM records LIMIT 1", [&](sqlite3_stmt*) { any = true; });
-        if (any) {
+        if (any && db.answeredUnread) {
             db.file.close();
             db.gaveUp = true;
             log_.line("records: " + path_ + " can be used again, but it holds records this run could not read; " +
                       "they are kept, and this run's records are not saved");
             return false;
         }
+        // Nothing was read yet: from now on the run reads the file itself.
     }
     db.held.clear();
+    db.heldIsAll = true;
     log_.line("records: " + path_ + " can be used again; this run's records are saved to it");
     return true;
 }
@@ -312,6 +415,7 @@ std::optional<std::string> SqliteRecords::get(std::string_view name, std::string
         if (auto it = db_->pending.find(key); it != db_->pending.end()) return it->second;
         sqlite3_stmt* stmt = db_->file.select;
         if (!stmt) {
+            if (!db_->heldIsAll) db_->answeredUnread = true;
             if (auto it = db_->held.find(key); it != db_->held.end()) return it->second;
             return std::nullopt;
         }
@@ -337,48 +441,89 @@ std::optional<std::string> SqliteRecords::get(std::string_view name, std::string
 void SqliteRecords::set(std::string_view name, std::string_view property, std::string_view value) {
     try {
         db_->pending.insert_or_assign(std::pair{std::string(name), std::string(property)}, std::string(value));
-        db_->failedSinceLastWrite = false;
+        db_->wroteSinceFailure = true;
     } catch (const std::exception& e) {
         log_.line(std::string("records: a write was lost: ") + e.what());
     }
 }
 
-void SqliteRecords::commit() {
+bool SqliteRecords::attempt() {
     Db& db = *db_;
-    if (db.pending.empty()) return;
-    db.failedSinceLastWrite = true;  // until the transaction below succeeds
+    // In memory since the run began: quietly, until the file can be used again.
+    if (!db.file.upsert && !reopen()) return false;
+    if (db.pending.empty()) return true;
+    bool ok = db.file.exec("BEGIN IMMEDIATE");
+    for (auto it = db.pending.begin(); ok && it != db.pending.end(); ++it) {
+        sqlite3_stmt* stmt = db.file.upsert;
+        ok = bindText(stmt, 1, it->first.first) == SQLITE_OK && bindText(stmt, 2, it->first.second) == SQLITE_OK &&
+             bindText(stmt, 3, it->second) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_DONE;
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+    }
+    if (ok) ok = db.file.exec("COMMIT");
+    if (ok) {
+        db.pending.clear();
+        db.saveFailing = false;
+        return true;
+    }
+    db.lastFailure = explained(db.file.error());
+    if (!sqlite3_get_autocommit(db.file.handle)) db.file.exec("ROLLBACK");
+    // One line for a run of failures, not one for each save in it.
+    if (!db.saveFailing)
+        log_.line("records: saving " + std::to_string(db.pending.size()) + " writes to " + path_ + " failed (" +
+                  db.lastFailure + "); they are kept, and saving is tried again");
+    db.saveFailing = true;
+    return false;
+}
+
+void SqliteRecords::tryNow() {
+    Db& db = *db_;
+    bool ok = false;
+    ++db.attempts;
     try {
-        // In memory since the run began: quietly, until the file can be used again.
-        if (!db.file.upsert && !reopen()) return;
-        bool ok = db.file.exec("BEGIN IMMEDIATE");
-        for (auto it = db.pending.begin(); ok && it != db.pending.end(); ++it) {
-            sqlite3_stmt* stmt = db.file.upsert;
-            ok = bindText(stmt, 1, it->first.first) == SQLITE_OK && bindText(stmt, 2, it->first.second) == SQLITE_OK &&
-                 bindText(stmt, 3, it->second) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_DONE;
-            sqlite3_reset(stmt);
-            sqlite3_clear_bindings(stmt);
-        }
-        if (ok) ok = db.file.exec("COMMIT");
-        if (ok) {
-            db.pending.clear();
-            db.failedSinceLastWrite = false;
-            db.saveFailing = false;
-            return;
-        }
-        const std::string why = db.file.error();
-        if (!sqlite3_get_autocommit(db.file.handle)) db.file.exec("ROLLBACK");
-        // One line for a run of failures, not one for each save in it.
-        if (!db.saveFailing)
-            log_.line("records: saving " + std::to_string(db.pending.size()) + " writes to " + path_ + " failed (" +
-                      why + "); they are kept for the next save");
-        db.saveFailing = true;
+        ok = attempt();
     } catch (const std::exception& e) {
         log_.line(std::string("records: saving failed: ") + e.what());
     }
+    db.wroteSinceFailure = false;
+    db.failed = !ok;
+    if (ok) {
+        db.retryGap = kFirstRetryGap;
+        return;
+    }
+    db.untilRetry = db.retryGap;
+    db.retryGap = std::min(db.retryGap * 2, kLongestRetryGap);
+}
+
+std::uint64_t SqliteRecords::saveAttempts() const { return db_->attempts; }
+
+void SqliteRecords::commit() {
+    if (!db_->pending.empty()) tryNow();
 }
 
 void SqliteRecords::commitNewWrites() {
-    if (!db_->failedSinceLastWrite) commit();
+    Db& db = *db_;
+    if (db.gaveUp) return;
+    // Kept in memory, the open is tried again even with nothing to save, so the file is read
+    // before the run first asks for its records.
+    if (db.pending.empty() && db.file.upsert) return;
+    if (db.failed && !db.wroteSinceFailure && --db.untilRetry > 0) return;
+    tryNow();
+}
+
+void SqliteRecords::saveBeforeClose() {
+    Db& db = *db_;
+    if (db.pending.empty()) return;
+    if (!db.gaveUp) {
+        // After the last frame a lock held elsewhere may be waited for a little.
+        if (db.file.handle) sqlite3_busy_timeout(db.file.handle, kOutsideFramesBusyMs);
+        db.saveFailing = true;  // this attempt's failure has a line of its own, below
+        tryNow();
+    }
+    if (db.pending.empty()) return;
+    log_.line("records: " + std::to_string(db.pending.size()) + " writes of this run could not be saved to " + path_ +
+              (db.lastFailure.empty() ? "" : " (" + db.lastFailure + ")") + " before the app closed; they are lost");
+    db.pending.clear();
 }
 
 } // namespace qv

@@ -11,6 +11,7 @@
 
 #include "platform/services.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,17 +28,33 @@ public:
     std::optional<std::string> get(std::string_view name, std::string_view property) override;
     void set(std::string_view name, std::string_view property, std::string_view value) override;
     void commit() override;
+    // Kept in memory or after a failed save: tried again as frames settle, without waiting for a
+    // new write (after 1, 2, 4 ... settles, up to a few seconds apart), and never waiting for a lock.
     void commitNewWrites() override;
+    // A last attempt to save what is still unsaved, which may wait a little for a lock; when it
+    // fails, one line says what was lost. The destructor makes it too.
+    void saveBeforeClose();
+
+    static constexpr const char* kInMemory = ":memory:";
 
     const std::string& path() const { return path_; }
+    // Attempts to save (or to open the file again) so far.
+    std::uint64_t saveAttempts() const;
 
 private:
     struct Db;
-    void makeFolder();
+    // The folders made private and a new file made this user's alone.
+    void prepareFile();
+    // A reason, or "the disk is full" when that is what lies behind it.
+    std::string explained(const std::string& why) const;
     void moveAside(const std::string& why);
-    void keepInMemory(const std::string& why, bool heldElsewhere);
+    void keepInMemory(const std::string& why, bool heldElsewhere, bool notAFile);
     // The file, opened again for the run's records kept in memory; false while it cannot be.
     bool reopen();
+    // One attempt to save (opening the file again when needed); false when it failed.
+    bool attempt();
+    // An attempt, and the back-off that follows a failure.
+    void tryNow();
 
     std::string path_;
     Log& log_;

@@ -81,6 +81,12 @@ int xOpen(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* f, int flags, i
     return rc;
 }
 
+int xSleep(sqlite3_vfs* vfs, int microseconds) {
+    auto* owner = static_cast<FaultyVfs*>(vfs->pAppData);
+    owner->countSleep();
+    return owner->system()->xSleep(owner->system(), microseconds);
+}
+
 } // namespace
 
 FaultyVfs::FaultyVfs() : real_(sqlite3_vfs_find(nullptr)) {
@@ -90,6 +96,7 @@ FaultyVfs::FaultyVfs() : real_(sqlite3_vfs_find(nullptr)) {
     vfs_.szOsFile = static_cast<int>(sizeof(File)) + real_->szOsFile;
     vfs_.pAppData = this;
     vfs_.xOpen = xOpen;
+    vfs_.xSleep = xSleep;
     vfs_.pNext = nullptr;
     sqlite3_vfs_register(&vfs_, 1);
 }

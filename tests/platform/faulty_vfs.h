@@ -27,11 +27,15 @@ public:
     void set(Fault fault) { fault_ = fault; }
     Fault fault() const { return fault_; }
     sqlite3_vfs* system() const { return real_; }
+    // How often SQLite slept, as it does while it waits for a lock.
+    int sleeps() const { return sleeps_; }
+    void countSleep() { ++sleeps_; }
 
 private:
     sqlite3_vfs vfs_{};
     sqlite3_vfs* real_ = nullptr;
     Fault fault_ = Fault::none;
+    int sleeps_ = 0;
 };
 
 } // namespace qv::test

@@ -66,7 +66,7 @@ TEST_F(RecordsTest, AbsentEmptyAndValueStayDistinctBeforeAndAfterCommitAndReopen
     EXPECT_TRUE(log.lines.empty());
 }
 
-TEST_F(RecordsTest, ReopenKeepsCommittedWritesAndLosesUncommittedOnes) {
+TEST_F(RecordsTest, ReopenKeepsCommittedWritesAndClosingSavesTheUncommittedOnes) {
     {
         SqliteRecords r(path, log);
         r.set("mySavedlevel", "gameinfo", "4");
@@ -76,17 +76,26 @@ TEST_F(RecordsTest, ReopenKeepsCommittedWritesAndLosesUncommittedOnes) {
         EXPECT_EQ(r.get("mySavedlevel", "gameinfo"), std::optional<std::string>("5"));
     }
     SqliteRecords r(path, log);
-    EXPECT_EQ(r.get("mySavedlevel", "gameinfo"), std::optional<std::string>("4"));
-    EXPECT_EQ(r.get("mySavedZone", "gameinfo"), std::nullopt);
+    EXPECT_EQ(r.get("mySavedlevel", "gameinfo"), std::optional<std::string>("5"));
+    EXPECT_EQ(r.get("mySavedZone", "gameinfo"), std::optional<std::string>("2"));
+    EXPECT_TRUE(log.lines.empty());
 }
 
-TEST_F(RecordsTest, MakesAMissingParentFolder) {
+// Under any umask, another local user can neither read the records nor plant a file in their folders.
+TEST_F(RecordsTest, MakesAMissingParentFolderAndEverythingInItForThisUserAlone) {
     const std::string nested = (temp.path() / "a" / "b" / "records.sqlite").string();
+    const mode_t umaskBefore = umask(0);
     {
         SqliteRecords r(nested, log);
         r.set("x", "gameinfo", "1");
         r.commit();
+        const auto mode = [](const fs::path& p) { return fs::status(p).permissions() & fs::perms::all; };
+        EXPECT_EQ(mode(temp.path() / "a"), fs::perms::owner_all);
+        EXPECT_EQ(mode(temp.path() / "a" / "b"), fs::perms::owner_all);
+        for (const char* suffix : {"", "-wal", "-shm"})
+            EXPECT_EQ(mode(nested + suffix), fs::perms::owner_read | fs::perms::owner_write) << suffix;
     }
+    umask(umaskBefore);
     SqliteRecords r(nested, log);
     EXPECT_EQ(r.get("x", "gameinfo"), std::optional<std::string>("1"));
     EXPECT_TRUE(log.lines.empty());
@@ -116,28 +125,67 @@ TEST_F(RecordsTest, AFailedCommitLogsOnceAndKeepsTheWritesForTheNextCommit) {
     EXPECT_EQ(reopened.get("b", "gameinfo"), std::optional<std::string>(""));
 }
 
-TEST_F(RecordsTest, WritesWhoseCommitFailedWaitForTheNextWriteWhenTheFrameSettles) {
+// The write lock held by another program: each save tries without waiting (no sleep at all), is
+// tried again as frames settle, further and further apart, and lands once the lock goes, with no
+// new write to carry it.
+TEST_F(RecordsTest, AFailedSaveIsTriedAgainAsFramesSettleWithoutEverWaitingForTheLock) {
+    FaultyVfs vfs;
     SqliteRecords r(path, log);
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const auto sleepsBefore = vfs.sleeps();
     r.set("a", "gameinfo", "1");
     r.commitNewWrites();
     ASSERT_EQ(log.lines.size(), 1u);
-    // Frames settle on and on while the lock is held: no new attempt, no new line.
-    for (int frame = 0; frame < 24; ++frame) r.commitNewWrites();
+    const auto attemptsAtFirst = r.saveAttempts();
+    constexpr int kSettles = 400;
+    for (int frame = 0; frame < kSettles; ++frame) r.commitNewWrites();
+    const auto retries = r.saveAttempts() - attemptsAtFirst;
+    EXPECT_GE(retries, 5u) << "tried again without a new write";
+    EXPECT_LE(retries, 15u) << "backing off, not once a frame";
+    EXPECT_EQ(vfs.sleeps(), sleepsBefore) << "never waits for the lock inside a frame";
     EXPECT_EQ(log.lines.size(), 1u);
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
 
-    r.commitNewWrites();  // still nothing new written
-    EXPECT_EQ(SqliteRecords(path, log).get("a", "gameinfo"), std::nullopt);
-    r.set("b", "gameinfo", "2");
-    r.commitNewWrites();  // a new write: everything kept goes out with it
-    SqliteRecords reopened(path, log);
-    EXPECT_EQ(reopened.get("a", "gameinfo"), std::optional<std::string>("1"));
-    EXPECT_EQ(reopened.get("b", "gameinfo"), std::optional<std::string>("2"));
+    for (int frame = 0; frame < 64 && SqliteRecords(path, log).get("a", "gameinfo") == std::nullopt; ++frame)
+        r.commitNewWrites();
+    EXPECT_EQ(SqliteRecords(path, log).get("a", "gameinfo"), std::optional<std::string>("1"));
     EXPECT_EQ(log.lines.size(), 1u);
+}
+
+// The last attempt as the store closes: it lands when it can, and says in one line what was lost
+// when it cannot.
+TEST_F(RecordsTest, TheLastAttemptOnCloseSavesWhatFailedBeforeOrSaysWhatIsLost) {
+    for (const bool freedBeforeClose : {true, false}) {
+        SCOPED_TRACE(freedBeforeClose);
+        TempFolder folder;
+        const std::string file = folder.file("records.sqlite");
+        CaptureLog caught;
+        sqlite3* other = nullptr;
+        {
+            SqliteRecords r(file, caught);
+            ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+            ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+            r.set("myAnimalCount", "gameinfo", "4");
+            r.commit();
+            ASSERT_EQ(caught.lines.size(), 1u);
+            if (freedBeforeClose) sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+        if (freedBeforeClose) {
+            EXPECT_EQ(caught.lines.size(), 1u);
+        } else {
+            ASSERT_EQ(caught.lines.size(), 2u);
+            EXPECT_NE(caught.lines[1].find("1 writes of this run could not be saved"), std::string::npos)
+                << caught.lines[1];
+            EXPECT_NE(caught.lines[1].find(file), std::string::npos) << caught.lines[1];
+            sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+        sqlite3_close(other);
+        EXPECT_EQ(SqliteRecords(file, caught).get("myAnimalCount", "gameinfo"),
+                  freedBeforeClose ? std::optional<std::string>("4") : std::nullopt);
+    }
 }
 
 constexpr int kPadding = 2000;  // enough records to span many pages
@@ -387,7 +435,7 @@ TEST_F(RecordsTest, ADiskThatFillsDuringTheRunLogsOnceAndSavesOnceThereIsRoomAga
             r.commitNewWrites();
         }
         ASSERT_EQ(log.lines.size(), 1u) << "one line for the whole run of failed saves";
-        EXPECT_NE(log.lines[0].find("kept for the next save"), std::string::npos) << log.lines[0];
+        EXPECT_NE(log.lines[0].find("tried again"), std::string::npos) << log.lines[0];
         disk.makeRoom();
         r.set("mySavedZone", "gameinfo", "3");
         r.commitNewWrites();
