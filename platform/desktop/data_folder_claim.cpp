@@ -1,6 +1,7 @@
 #include "platform/desktop/data_folder_claim.h"
 
 #include "platform/desktop/data_folder.h"
+#include "platform/records/private_files.h"
 
 #include <SDL.h>
 
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -34,7 +36,7 @@ DataFolderClaim DataFolderClaim::take(const std::optional<std::filesystem::path>
         return claim;
     }
     std::error_code error;
-    std::filesystem::create_directories(*folder, error);
+    makePrivateFolders(*folder, error);
     if (error) {
         claim.message_ = "records: cannot make the data folder " + folder->string() + " (" + error.message() +
                          "); this run keeps its records in memory, unsaved";
@@ -44,9 +46,22 @@ DataFolderClaim DataFolderClaim::take(const std::optional<std::filesystem::path>
 
     const std::string lockPath = (*folder / kLockFileName).string();
     // Close-on-exec: a program the app starts (the system browser) must not keep the lock after it.
-    const int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // No link is followed (one planted there would have the app write into its target), and nothing
+    // is truncated before the lock is held.
+    const int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600);
+    struct stat st {};
+    if (fd >= 0 && (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        close(fd);
+        claim.message_ = "records: " + lockPath + " is not a regular file; another copy could use the same records";
+        return claim;
+    }
     if (fd < 0) {
         const int why = errno;
+        if (why == ELOOP) {
+            claim.message_ = "records: " + lockPath + " is a link, which is not followed; another copy could use the "
+                             "same records";
+            return claim;
+        }
         // A folder that cannot be written: the store says so itself, and reads what it can there.
         if (why != EACCES && why != EROFS && why != EPERM)
             claim.message_ = "records: cannot make the lock " + lockPath + " (" + std::strerror(why) +

@@ -13,7 +13,9 @@
 #include <fstream>
 #include <iostream>
 #include <functional>
+#include <vector>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,6 +33,59 @@ TEST(DataFolderClaimTest, TheFolderIsMadeWithItsParentsAndOwnedThroughALockFileN
     EXPECT_EQ(claim.recordsPath(), (folder / kRecordsFileName).string());
     EXPECT_TRUE(fs::is_directory(folder));
     EXPECT_EQ(readFile(folder / kLockFileName), std::to_string(getpid()) + "\n");
+}
+
+// Under umask 000 too: no other local user can plant anything in the folders the app makes.
+TEST(DataFolderClaimTest, EveryFolderItMakesAndTheLockAreThisUsersAlone) {
+    TempFolder temp;
+    const fs::path dataHome = temp.path() / "data-home";
+    const fs::path folder = dataHome / "quorvelle";
+    const mode_t umaskBefore = umask(0);
+    const auto claim = DataFolderClaim::take(folder);
+    umask(umaskBefore);
+    const auto mode = [](const fs::path& p) { return fs::status(p).permissions() & fs::perms::all; };
+    EXPECT_EQ(mode(dataHome), fs::perms::owner_all);
+    EXPECT_EQ(mode(folder), fs::perms::owner_all);
+    EXPECT_EQ(mode(folder / kLockFileName), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(mode(temp.path()), fs::perms::owner_all) << "a folder that was there stays as it was";
+}
+
+// What stands at the lock's path and is no regular file is never written through: a link's target
+// keeps its bytes, a dangling link makes no file, a FIFO does not hang the start.
+TEST(DataFolderClaimTest, TheLockFollowsNoLinkAndTakesNothingButARegularFile) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& lock, const fs::path& target)> make;
+        const char* says;
+    };
+    const std::vector<Case> cases = {
+        {"a link to a file of the user's",
+         [](const fs::path& lock, const fs::path& target) {
+             std::ofstream(target) << "precious";
+             fs::create_symlink(target, lock);
+         },
+         "is a link"},
+        {"a dangling link", [](const fs::path& lock, const fs::path& target) { fs::create_symlink(target, lock); },
+         "is a link"},
+        {"a FIFO", [](const fs::path& lock, const fs::path&) { ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0); },
+         "is not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder temp;
+        const fs::path folder = temp.path() / "quorvelle";
+        fs::create_directory(folder);
+        const fs::path target = temp.path() / "target";
+        c.make(folder / kLockFileName, target);
+        const bool targetBefore = fs::exists(target);
+        const auto claim = DataFolderClaim::take(folder);
+        EXPECT_FALSE(claim.anotherCopyOwnsIt());
+        EXPECT_NE(claim.message().find(c.says), std::string::npos) << claim.message();
+        EXPECT_EQ(fs::exists(target), targetBefore);
+        if (targetBefore) {
+            EXPECT_EQ(readFile(target), "precious");
+        }
+    }
 }
 
 TEST(DataFolderClaimTest, ACopyHoldingTheFolderKeepsTheNextOutUntilItIsKilled) {
@@ -141,7 +196,11 @@ TEST(DataFolderClaimTest, AFolderThatCannotBeUsedLeavesTheRunItsRecordsInMemoryW
             records.commit();
             EXPECT_EQ(records.get("mySavedlevel", "gameinfo"), std::optional<std::string>("3"));
         }
-        ASSERT_EQ(log.lines.size(), 1u) << ::testing::PrintToString(log.lines);
+        // One line at the start; a store that could never save says once more, at the end, what was lost.
+        ASSERT_EQ(log.lines.size(), c.inMemoryOnly ? 1u : 2u) << ::testing::PrintToString(log.lines);
+        if (!c.inMemoryOnly) {
+            EXPECT_NE(log.lines[1].find("before the app closed"), std::string::npos) << log.lines[1];
+        }
         EXPECT_NE(log.lines[0].find(c.lineNames), std::string::npos) << log.lines[0];
         EXPECT_NE(log.lines[0].find("in memory"), std::string::npos) << log.lines[0];
         disk.reset();

@@ -12,6 +12,7 @@
 #include <memory>
 #include <random>
 #include <regex>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -416,6 +417,15 @@ TEST_F(RecordsTest, ARealFullOrReadOnlyDiskAtStartKeepsTheRecordsAndSavesThemWhe
         SmallDisk disk(2 << 20);
         if (!disk.mounted()) GTEST_SKIP() << disk.problem();
         faultAtStartThenLifted(disk.file("records.sqlite"), [&] { c.fault(disk); }, [&] { c.lift(disk); });
+        if (c.what == std::string("full")) {
+            // Said as it is, not as SQLite's "disk I/O error".
+            disk.fill();
+            CaptureLog caught;
+            SqliteRecords r(disk.file("records.sqlite"), caught);
+            ASSERT_EQ(caught.lines.size(), 1u);
+            EXPECT_NE(caught.lines[0].find("(the disk is full)"), std::string::npos) << caught.lines[0];
+            disk.makeRoom();
+        }
     }
 }
 
@@ -465,6 +475,136 @@ TEST_F(RecordsTest, ALockAtStartNeverLetsTheRunWriteOverRecordsItCouldNotRead) {
         EXPECT_EQ(log.lines.size(), 2u);
     }
     EXPECT_EQ(SqliteRecords(path, log).get("mySavedlevel", "gameinfo"), std::optional<std::string>("7"));
+}
+
+// A lock held at start that goes before the run first reads: the run reads the file then, and its
+// saves land.
+TEST_F(RecordsTest, ALockAtStartThatGoesBeforeTheFirstReadLosesNothing) {
+    realStore(path);
+    Held lock = exclusiveLock(path);
+    {
+        SqliteRecords r(path, log);
+        lock.reset();
+        for (int frame = 0; frame < 4; ++frame) r.commitNewWrites();  // the opening's frames
+        EXPECT_EQ(r.get("mySavedlevel", "gameinfo"), std::optional<std::string>("7"));
+        r.set("mySavedlevel", "gameinfo", "8");
+        r.commit();
+        ASSERT_EQ(log.lines.size(), 2u);
+        EXPECT_NE(log.lines[1].find("used again"), std::string::npos) << log.lines[1];
+    }
+    EXPECT_EQ(SqliteRecords(path, log).get("mySavedlevel", "gameinfo"), std::optional<std::string>("8"));
+}
+
+// Whatever stands at the store's path or its journal's that is no regular file is refused before
+// SQLite opens it: no hang on a FIFO, no promise of saves a device would swallow.
+TEST_F(RecordsTest, WhatIsNoRegularFileIsRefusedBeforeItIsOpened) {
+    struct Case {
+        const char* what;
+        const char* suffix;  // where it stands: the store, or its journal
+        std::function<void(const std::string& at)> make;
+    };
+    const std::vector<Case> cases = {
+        {"a FIFO as the store", "", [](const std::string& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+        {"a FIFO as its journal", "-journal", [](const std::string& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+        {"a link to /dev/null", "", [](const std::string& at) { fs::create_symlink("/dev/null", at); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const std::string file = folder.file("records.sqlite");
+        c.make(file + c.suffix);
+        CaptureLog caught;
+        {
+            SqliteRecords r(file, caught);
+            ASSERT_EQ(caught.lines.size(), 1u);
+            EXPECT_NE(caught.lines[0].find(file + c.suffix + " is not a regular file"), std::string::npos)
+                << caught.lines[0];
+            EXPECT_NE(caught.lines[0].find("does not save"), std::string::npos) << caught.lines[0];
+            r.set("mySavedZone", "gameinfo", "2");
+            for (int frame = 0; frame < 100; ++frame) r.commitNewWrites();
+            EXPECT_EQ(r.get("mySavedZone", "gameinfo"), std::optional<std::string>("2")) << "plays on in memory";
+        }
+        EXPECT_EQ(caught.lines.size(), 2u) << "and says at the end what was not saved";
+        EXPECT_TRUE(!fs::is_regular_file(file) || fs::file_size(file) == 0) << "nothing written";
+    }
+    // A link to a regular file is a store like any other.
+    const std::string real = temp.file("elsewhere.sqlite");
+    realStore(real);
+    fs::create_symlink(real, path);
+    EXPECT_EQ(SqliteRecords(path, log).get("mySavedlevel", "gameinfo"), std::optional<std::string>("7"));
+    EXPECT_TRUE(log.lines.empty());
+}
+
+// A later version may add a column; the records are still this store's.
+TEST_F(RecordsTest, ARecordsTableWithAColumnMoreIsKeptAndUsed) {
+    exec(path, "CREATE TABLE records (name TEXT NOT NULL, property TEXT NOT NULL, value TEXT NOT NULL,"
+               " changed INTEGER DEFAULT 0, PRIMARY KEY (name, property)) WITHOUT ROWID;"
+               " INSERT INTO records (name, property, value) VALUES ('myAnimalCount', 'gameinfo', '4')");
+    {
+        SqliteRecords r(path, log);
+        EXPECT_EQ(r.get("myAnimalCount", "gameinfo"), std::optional<std::string>("4"));
+        r.set("myAnimalCount", "gameinfo", "5");
+        r.commit();
+    }
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+    EXPECT_TRUE(damagedBeside(path).empty());
+    EXPECT_EQ(SqliteRecords(path, log).get("myAnimalCount", "gameinfo"), std::optional<std::string>("5"));
+}
+
+// A copy killed with its last save only in the log, then a read-only disk: the log is read too, or,
+// where it cannot be, the older file is never saved over.
+TEST_F(RecordsTest, AReadOnlyStartReadsTheLogAKilledCopyLeftOrNeverSavesOverIt) {
+    const auto killedAfterSaving = [](const std::string& file) {
+        realStore(file);
+        const pid_t child = fork();
+        if (child == 0) {
+            CaptureLog quiet;
+            SqliteRecords r(file, quiet);
+            r.set("mySavedlevel", "gameinfo", "4");
+            r.commit();
+            _exit(0);
+        }
+        waitpid(child, nullptr, 0);
+        ASSERT_TRUE(fs::exists(file + "-wal"));
+    };
+    {
+        SCOPED_TRACE("a real read-only disk");
+        SmallDisk disk(2 << 20);
+        if (!disk.mounted()) GTEST_SKIP() << disk.problem();
+        const std::string file = disk.file("records.sqlite");
+        killedAfterSaving(file);
+        disk.readOnly(true);
+        CaptureLog caught;
+        {
+            SqliteRecords r(file, caught);
+            EXPECT_EQ(r.get("mySavedlevel", "gameinfo"), std::optional<std::string>("4"));
+            disk.readOnly(false);
+            r.set("mySavedZone", "gameinfo", "2");
+            r.commit();
+        }
+        SqliteRecords again(file, caught);
+        EXPECT_EQ(again.get("mySavedlevel", "gameinfo"), std::optional<std::string>("4"));
+        EXPECT_EQ(again.get("mySavedZone", "gameinfo"), std::optional<std::string>("2"));
+    }
+    {
+        SCOPED_TRACE("a read-only file system that lets no copy be read either");
+        TempFolder folder;
+        const std::string file = folder.file("records.sqlite");
+        killedAfterSaving(file);
+        CaptureLog caught;
+        {
+            FaultyVfs vfs;
+            vfs.set(FaultyVfs::Fault::readOnly);
+            SqliteRecords r(file, caught);
+            ASSERT_EQ(caught.lines.size(), 1u);
+            EXPECT_NE(caught.lines[0].find("without saving them over"), std::string::npos) << caught.lines[0];
+            r.get("mySavedlevel", "gameinfo");
+            vfs.set(FaultyVfs::Fault::none);
+            r.set("mySavedlevel", "gameinfo", "3");
+            r.commit();
+        }
+        EXPECT_EQ(SqliteRecords(file, caught).get("mySavedlevel", "gameinfo"), std::optional<std::string>("4"));
+    }
 }
 
 TEST_F(RecordsTest, DamageTwiceInOneSecondKeepsBothFilesAside) {
