@@ -17,6 +17,7 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -40,19 +41,36 @@ protected:
         ASSERT_TRUE(font) << kMissingFontMessage;
     }
 
-    // The window shows the main menu, a tap opens the score board and another goes home again (the
-    // step that saves every record), as the headless app has them.
-    void playToTheScoreBoardAndBack(AppUnderTest& app) {
+    // The advert area follows the site's answers, which the headless app does not get.
+    const std::vector<Rect> advertArea{
+        {art::kAdvertRect.x - 4, art::kAdvertRect.y - 4, art::kAdvertRect.w + 8, art::kAdvertRect.h + 8}};
+
+    // The window shows the main menu, as `reference` (the headless app) has it once started.
+    void waitForTheMainMenu(AppUnderTest& app, App& reference) {
         ASSERT_TRUE(app.waitForWindow(kPatience)) << app.appLog();
-        App reference;
         reference.start();
         reference.tick(kTicksToMainMenu);
-        // The advert area follows the site's answers, which the headless app does not get.
-        const std::vector<Rect> advertArea{
-            {art::kAdvertRect.x - 4, art::kAdvertRect.y - 4, art::kAdvertRect.w + 8, art::kAdvertRect.h + 8}};
         const Image menu = referencePicture(reference.runtime(), *font);
         ASSERT_TRUE(app.waitForShot([&](const Image& s) { return likeness(s, menu, advertArea) > kAlike; }, kPatience).second)
             << "the window never showed the main menu\n" << app.appLog();
+    }
+
+    // A tap on the button in the window and in `reference`, and the window showing what it shows then.
+    void tapAndWait(AppUnderTest& app, App& reference, const char* button, const std::vector<Rect>& unlike = {}) {
+        app.clickStage(App::centreOf(*reference.button(button)).value());
+        ASSERT_TRUE(reference.tap(button));
+        reference.tick(kTicksToSettle);
+        const Image after = referencePicture(reference.runtime(), *font);
+        ASSERT_TRUE(app.waitForShot([&](const Image& s) { return likeness(s, after, unlike) > kAlike; }, kPatience).second)
+            << "a tap on " << button << " did not show what it should\n" << app.appLog();
+    }
+
+    // The window shows the main menu, a tap opens the score board and another goes home again (the
+    // step that saves every record), as the headless app has them.
+    void playToTheScoreBoardAndBack(AppUnderTest& app) {
+        App reference;
+        waitForTheMainMenu(app, reference);
+        if (HasFatalFailure()) return;
 
         const auto tap = [&](const char* button) {
             const Rect box = reference.button(button)->bounds().value();
@@ -92,6 +110,43 @@ TEST_F(DataFolderAppTest, ADataFolderThatCannotBeMadeStillOpensAndPlaysAndSaysWh
     // Read among other programs' lines (a terminal, the session's log): the line names the app.
     EXPECT_TRUE(said[0].starts_with("Quorvelle: ")) << said[0];
     EXPECT_EQ(readText(notAFolder), "not a folder");
+}
+
+// A visit counted in an activity and then the app closed there, in each way but a crash: the count
+// is saved as the way home would have saved it, and the next start finds it.
+TEST_F(DataFolderAppTest, ClosingTheAppInsideAnActivitySavesItsVisit) {
+    struct Way {
+        const char* what;
+        std::function<void(AppUnderTest&)> quit;
+    };
+    const std::vector<Way> ways = {
+        {"the window closed", [](AppUnderTest& app) { app.close(); }},
+        {"SIGTERM", [](AppUnderTest& app) { ASSERT_EQ(::kill(app.process().pid(), SIGTERM), 0); }},
+        {"SIGINT (Ctrl+C)", [](AppUnderTest& app) { ASSERT_EQ(::kill(app.process().pid(), SIGINT), 0); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        AppUnderTest app(QV_APP_PATH);
+        app.start();
+        App reference;
+        waitForTheMainMenu(app, reference);
+        if (HasFatalFailure()) return;
+        tapAndWait(app, reference, "BtnAccess_5");
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(reference.field("animalCount"), "1") << "the visit is counted on entry";
+
+        way.quit(app);
+        const auto status = app.process().waitFor(kPatience);
+        ASSERT_TRUE(status) << "the app did not end";
+        EXPECT_EQ(*status, 0) << app.appLog();
+        struct Quiet : Log {
+            void line(const std::string&) override {}
+        } quiet;
+        SqliteRecords saved(app.recordsFile().string(), quiet);
+        EXPECT_EQ(saved.get("myAnimalCount", shell::kRecordProperty), std::optional<std::string>("1")) << app.appLog();
+        EXPECT_EQ(saved.get("myLaunchCount", shell::kRecordProperty), std::optional<std::string>("0"))
+            << "every field, as the way home writes them";
+    }
 }
 
 TEST_F(DataFolderAppTest, ASecondCopyOnTheSameFolderSaysSoAndEndsWhileTheFirstPlaysOnAndSaves) {

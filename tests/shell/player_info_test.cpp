@@ -146,6 +146,38 @@ TEST(SaveRequest, ARequestWhileTheControllerPlaysTowardsRestSavesAgain) {
     EXPECT_EQ(controller(app).frame(), 15);
 }
 
+// The save every quit makes: the same records, in the same order and texts, as a save request,
+// but nothing while the opening's load has not run (the fields then hold first values, not the
+// player's), nor during the opening of a card game's play-again, whose fields are the player's.
+TEST(SaveBeforeQuit, WritesWhatASaveRequestWritesOnceTheOpeningHasLoaded) {
+    ShellApp app;
+    app.presetRecord("myAnimalCount", "4");
+    app.start();
+    app.tick(kTicksToMainMenu - 1);  // one frame before the load
+    bool saved = true;
+    app.runtime().deliver([&] { saved = shell::saveBeforeQuit(app.runtime().root()); });
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(app.recordsWritten(0, "gameinfo").empty()) << "the saved 4 is not overwritten by a first 0";
+
+    app.tick(1);
+    ASSERT_EQ(app.field("animalCount"), "4");
+    app.clip("PlayerInfoHolder/animalCount").setText("5");
+    auto from = app.mark();
+    app.runtime().deliver([&] { controller(app).gotoAndStop("reSaveData"); });
+    const auto byRequest = app.recordsWritten(from, "gameinfo");
+    ASSERT_EQ(byRequest.size(), 15u);
+    from = app.mark();
+    app.runtime().deliver([&] { EXPECT_TRUE(shell::saveBeforeQuit(app.runtime().root())); });
+    EXPECT_EQ(app.recordsWritten(from, "gameinfo"), byRequest);
+
+    // Back on the opening, as a play-again sends the root: the fields are still the player's.
+    app.runtime().deliver([&] { app.runtime().root().gotoAndPlay(1); });
+    app.tick(3);
+    from = app.mark();
+    app.runtime().deliver([&] { EXPECT_TRUE(shell::saveBeforeQuit(app.runtime().root())); });
+    EXPECT_EQ(app.recordsWritten(from, "gameinfo"), byRequest);
+}
+
 TEST(SaveRequest, SavedTextsComeBackAfterARestart) {
     const auto dir = std::filesystem::path(::testing::TempDir()) / ("quorvelle-shell-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
