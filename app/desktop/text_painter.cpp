@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <fcntl.h>
 #include <stdexcept>
+#include <unistd.h>
 #include <vector>
 
 namespace qv {
@@ -43,11 +46,32 @@ TextPainter::~TextPainter() {
     TTF_Quit();
 }
 
+namespace {
+
+// Opened close-on-exec, so a program the app starts (the system browser) holds no descriptor of it.
+TTF_Font* openFont(const std::string& file, int pixelSize) {
+    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    FILE* stream = fdopen(fd, "rb");
+    if (!stream) {
+        close(fd);
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromFP(stream, SDL_TRUE);
+    if (!rw) {
+        std::fclose(stream);
+        return nullptr;
+    }
+    return TTF_OpenFontRW(rw, 1, pixelSize);
+}
+
+} // namespace
+
 TTF_Font* TextPainter::font(int pixelSize) {
     // One open face, set to each size as it is needed: a face per size would keep its own copy of
     // the font's tables and glyphs for every size the screens ever used.
     if (!font_) {
-        font_ = TTF_OpenFont(fontFile_.c_str(), pixelSize);
+        font_ = openFont(fontFile_, pixelSize);
         size_ = font_ ? pixelSize : 0;
         return font_;
     }

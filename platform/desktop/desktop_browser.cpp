@@ -52,6 +52,24 @@ struct SpawnSetup {
     SpawnSetup& operator=(const SpawnSetup&) = delete;
 };
 
+// Bytes above 0x7F percent-encoded: the browser gets an address of plain ASCII, as its argument is
+// read in whatever locale it runs in.
+std::string asciiAddress(const std::string& address) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : address) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            out += c;
+        } else {
+            out += '%';
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xf];
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 DesktopBrowser::DesktopBrowser(Log& log, std::string program) : log_(log), program_(std::move(program)) {}
@@ -61,13 +79,17 @@ DesktopBrowser::~DesktopBrowser() { running(); }
 void DesktopBrowser::open(const std::string& address) {
     running();
     if (!isWebAddress(address)) return;
+    std::string argument = asciiAddress(address);
+    if (argument.size() > kLongestAddress) {
+        log_.line("browser: an address of " + std::to_string(argument.size()) + " bytes is too long to open");
+        return;
+    }
     SpawnSetup setup;
     if (!setup.ok) {
         log_.line("browser: cannot prepare to open " + address);
         return;
     }
     std::string program = program_;
-    std::string argument = address;
     char* argv[] = {program.data(), argument.data(), nullptr};
     pid_t pid = 0;
     const int err = posix_spawnp(&pid, program_.c_str(), &setup.actions, &setup.attr, argv, environ);

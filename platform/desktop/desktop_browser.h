@@ -4,6 +4,7 @@
 
 #include "platform/services.h"
 
+#include <cstddef>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -18,7 +19,12 @@ public:
     DesktopBrowser(const DesktopBrowser&) = delete;
     DesktopBrowser& operator=(const DesktopBrowser&) = delete;
 
-    // Anything but an http or https address is ignored without a word (the caller logs).
+    // The longest address handed on: well under what one argument of a program may hold (128 KiB),
+    // so a longer one is refused with a line here rather than by the system after the spawn.
+    static constexpr std::size_t kLongestAddress = 64 * 1024;
+
+    // Anything but an http or https address is ignored without a word (the caller logs). Bytes
+    // above 0x7F reach the browser percent-encoded.
     void open(const std::string& address) override;
 
     // Collects the programs that have ended, without waiting; how many still run.

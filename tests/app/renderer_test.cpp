@@ -12,6 +12,8 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <fcntl.h>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -164,6 +166,25 @@ TEST_F(RendererTest, TextFieldsShowTheirTextInTheirBox) {
     runtime.root().child("label").setText("");
     draw(s);
     EXPECT_EQ(s.count({200, 200, 200, 40}, kInk), 0);
+}
+
+// The font stays open while the app runs: a program it starts (the system browser) must not get
+// the descriptor.
+TEST_F(RendererTest, TheFontIsHeldThroughADescriptorThatNoStartedProgramInherits) {
+    ASSERT_TRUE(font);
+    Surface s(800, 480);
+    Renderer renderer(s.renderer, *font, DrawingWay::Cached);
+    renderer.drawStage(runtime, {});
+    int held = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code ec;
+        const auto target = std::filesystem::read_symlink(entry.path(), ec);
+        if (ec || !std::filesystem::equivalent(target, *font, ec) || ec) continue;
+        ++held;
+        const int fd = std::stoi(entry.path().filename().string());
+        EXPECT_TRUE(fcntl(fd, F_GETFD) & FD_CLOEXEC) << "descriptor " << fd << " of " << *font;
+    }
+    EXPECT_GE(held, 1) << "the font was drawn with, so it is open";
 }
 
 TEST_F(RendererTest, ShownBannerTilesAreDrawnOnTopAndHiddenOnesNot) {

@@ -59,6 +59,22 @@ TEST_F(BrowserTest, AnAddressArrivesAsOneArgumentWithNoShellBetween) {
     EXPECT_TRUE(log.lines.empty());
 }
 
+// What the browser is handed is plain ASCII and fits in one argument; a longer link is refused
+// before anything starts, in one line.
+TEST_F(BrowserTest, BytesAboveAsciiArePercentEncodedAndATooLongLinkIsRefusedBeforeTheStart) {
+    browser.open("http://x/caf\xC3\xA9?q=\xFF");
+    waitForChildren();
+    browser.open("http://x/" + std::string(DesktopBrowser::kLongestAddress, 'a'));
+    EXPECT_EQ(browser.running(), 0);
+    const auto lines = output();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "count 1");
+    EXPECT_EQ(lines[1], "arg http://x/caf%C3%A9?q=%FF");
+    EXPECT_EQ(lines.size(), 5u) << "the long link started nothing";
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("too long"), std::string::npos) << log.lines[0];
+}
+
 TEST_F(BrowserTest, OtherSchemesNeverStartAnything) {
     for (const char* address : {"javascript:alert(1)", "file:///etc/passwd", "intent://x", "httpfoo://x", "", " http://x",
                                 "http://x\n--evil", "-http://x", "mailto:a@b.c"}) {
