@@ -14,10 +14,22 @@ namespace {
 constexpr const char* kCountType = "ScoreBoardCount_1160";
 constexpr const char* kMenuButtonType = "MainMenu_MainMenuMov_1163";
 
+// A count too long for its box (a saved record can hold any text) shows as its last characters
+// after an ellipsis: drawn whole, a megabyte of digits came out blank and stalled the frame.
+constexpr std::size_t kLongestShownCount = 12;
+
+std::string shownCount(const std::string& count) {
+    if (count.size() <= kLongestShownCount) return count;
+    std::size_t from = count.size() - (kLongestShownCount - 1);
+    // Never from the middle of a character.
+    while (from < count.size() && (static_cast<unsigned char>(count[from]) & 0xC0) == 0x80) ++from;
+    return "\u2026" + count.substr(from);
+}
+
 void fill(Clip& board) {
     board.stop();
     Clip& holder = board.root().child(kHolderName);
-    for (const ScoreCount& c : kScoreCounts) board.child(c.text).setText(holder.child(c.field).text());
+    for (const ScoreCount& c : kScoreCounts) board.child(c.text).setText(shownCount(holder.child(c.field).text()));
     for (const ScoreStar& s : kScoreStars) {
         const std::string& value = holder.child(s.field).text();
         for (int i = 0; i < s.testCount; ++i) {

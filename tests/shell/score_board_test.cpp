@@ -97,6 +97,22 @@ TEST(ScoreBoard, CopiesTheCountsUnchangedAndChangesNoField) {
     }
 }
 
+// A count far too long for its box shows its last digits; its star still reads the whole count.
+TEST(ScoreBoard, ACountTooLongForItsBoxShowsItsLastDigitsAndStillEarnsItsStar) {
+    ShellApp app;
+    app.startOnMainMenu();
+    const std::string huge = "1" + std::string(1 << 20, '0') + "12345678901";
+    const std::string exactly = "123456789012";
+    std::string accents = "x";
+    for (int i = 0; i < 20; ++i) accents += "\xC3\xA9";
+    Clip& b = visit(app, {{"animalCount", huge}, {"soundCount", exactly}, {"balloonCount", accents}});
+    EXPECT_EQ(b.child("myAnimal").text(), "\u2026" "12345678901");
+    EXPECT_EQ(b.child("mySounds").text(), exactly) << "twelve characters still fit";
+    EXPECT_EQ(b.child("myPop").text(), "\u2026" "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9") << "cut between characters";
+    EXPECT_EQ(b.child("StarAnimals").frame(), 8);
+    EXPECT_EQ(app.field("animalCount"), huge) << "the count itself is left as it is";
+}
+
 // What each star shows, as ranges of its field: below the first bound untouched (frame 1).
 struct StarRange {
     const char* star;
