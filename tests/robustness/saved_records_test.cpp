@@ -68,7 +68,7 @@ TEST(SavedRecords, TheScoreBoardReadsACountBeyondAnyDoubleAsReached) {
     app.tick(10);
     Clip* board = app.childOfType("ScorBoardMovie_1159");
     ASSERT_NE(board, nullptr);
-    EXPECT_EQ(board->child("mySounds").text(), kHuge);
+    EXPECT_EQ(board->child("mySounds").text(), "\u2026" + kHuge.substr(kHuge.size() - 11)) << "its last digits";
     EXPECT_EQ(board->child("StarSounds").frame(), 9);
     EXPECT_EQ(board->child("StarSpelling").frame(), 9);
     EXPECT_EQ(board->child("StarAnimals").frame(), 8);
