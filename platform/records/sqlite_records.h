@@ -2,11 +2,13 @@
 // The records store on SQLite: one table of (name, property, value). Writes are buffered and committed
 // together by commit(), in one transaction, durable when commit() returns.
 //
-// A file that is not a database, fails its check, or has no records table of this shape is damaged:
-// it is moved aside (its name plus ".damaged-" and a time), one line is logged, and the store starts
-// empty. Any other failure to open or read it (a full or read-only disk, a lock held elsewhere, a
-// file that cannot be opened) leaves the file untouched: one line is logged and the run keeps its
-// records in memory, starting from what the file holds when that can be read, and saves them into
+// A file that is not a database, fails its check, or has a records table without the columns this
+// store needs is damaged: it is moved aside (its name plus ".damaged-" and a time), one line is
+// logged, and the store starts empty. What is not a regular file (a FIFO, a device, a folder) at the
+// path or its journal's is never opened: the run keeps its records in memory, unsaved. Any other
+// failure to open or read it (a full or read-only disk, a lock held elsewhere, a file that cannot be
+// opened) leaves the file untouched: one line is logged and the run keeps its records in memory,
+// starting from what the file holds when that can be read (its log included), and saves them into
 // the file once it can be used again (never over saved records it could not read).
 
 #include "platform/services.h"
