@@ -188,8 +188,8 @@ struct Connection {
                       const int key = sqlite3_column_int(s, 5);
                       if (!shape.empty()) shape += ' ';
                       shape.append(column).append(":").append(std::to_string(key));
-                      for (const auto& [name, place] : kNeededColumns)
-                          if (column == name && key == place) ++needed;
+                      for (const auto& [neededName, neededPlace] : kNeededColumns)
+                          if (column == neededName && key == neededPlace) ++needed;
                   }) ||
             !each("SELECT count(*) FROM sqlite_schema", [&](sqlite3_stmt* s) { tables = sqlite3_column_int(s, 0); }))
             return fail("cannot read");
@@ -364,13 +364,13 @@ void SqliteRecords::keepInMemory(const std::string& why, bool heldElsewhere, boo
             Connection reader;
             if (!reader.open(path_, Way::alone, kOutsideFramesBusyMs)) take(reader.readAll());
         }
-        const bool log = !read && hasLog(path_);
-        if (log) take(readCopyWithLog(path_));
+        const bool withLog = !read && hasLog(path_);
+        if (withLog) take(readCopyWithLog(path_));
         if (!read) {
             Connection reader;
             if (!reader.open(path_, Way::frozen, kOutsideFramesBusyMs)) take(reader.readAll());
             // Read without its log: older than what was last saved, so it must not be saved over.
-            if (log) read = false;
+            if (withLog) read = false;
         }
     }
     db.heldIsAll = read || absent(path_);

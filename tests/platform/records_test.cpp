@@ -238,6 +238,21 @@ Held vfsFault(FaultyVfs::Fault fault) {
     return vfs;
 }
 
+// A copy that saved `level` and ended before it closed the store: the save is only in the
+// write-ahead log.
+void savedThenKilled(const std::string& file, const char* level) {
+    const pid_t child = fork();
+    if (child == 0) {
+        CaptureLog quiet;
+        SqliteRecords r(file, quiet);
+        r.set("mySavedlevel", "gameinfo", level);
+        r.commit();
+        _exit(0);
+    }
+    waitpid(child, nullptr, 0);
+    EXPECT_TRUE(fs::exists(file + "-wal"));
+}
+
 TEST_F(RecordsTest, OnlyADamagedFileIsMovedAsideAndEveryOtherFaultKeepsItAndRunsInMemory) {
     struct Case {
         const char* what;
@@ -295,22 +310,18 @@ TEST_F(RecordsTest, OnlyADamagedFileIsMovedAsideAndEveryOtherFaultKeepsItAndRuns
         {"a store on a full disk", storeWith(FaultyVfs::Fault::full), false, true, "in memory"},
         {"a store on a full disk, its last save still only in its log",
          [](const std::string& file) {
-             // A copy killed before it closed the store leaves its saves in the write-ahead log.
-             const pid_t child = fork();
-             if (child == 0) {
-                 CaptureLog quiet;
-                 SqliteRecords r(file, quiet);
-                 r.set("mySavedlevel", "gameinfo", "7");
-                 r.commit();
-                 _exit(0);
-             }
-             waitpid(child, nullptr, 0);
-             EXPECT_TRUE(fs::exists(file + "-wal"));
+             savedThenKilled(file, "7");
              return vfsFault(FaultyVfs::Fault::full);
          },
          false, true, "in memory"},
         {"a store on a read-only disk", storeWith(FaultyVfs::Fault::readOnly), false, true, "in memory"},
         {"a store in a file it may not write", storeWith(FaultyVfs::Fault::readOnlyFile), false, true, "in memory"},
+        {"a FIFO where the file should be",
+         [](const std::string& file) {
+             EXPECT_EQ(mkfifo(file.c_str(), 0600), 0);
+             return Held();
+         },
+         false, false, "in memory"},
         {"a folder where the file should be",
          [](const std::string& file) {
              fs::create_directory(file);
@@ -556,16 +567,7 @@ TEST_F(RecordsTest, ARecordsTableWithAColumnMoreIsKeptAndUsed) {
 TEST_F(RecordsTest, AReadOnlyStartReadsTheLogAKilledCopyLeftOrNeverSavesOverIt) {
     const auto killedAfterSaving = [](const std::string& file) {
         realStore(file);
-        const pid_t child = fork();
-        if (child == 0) {
-            CaptureLog quiet;
-            SqliteRecords r(file, quiet);
-            r.set("mySavedlevel", "gameinfo", "4");
-            r.commit();
-            _exit(0);
-        }
-        waitpid(child, nullptr, 0);
-        ASSERT_TRUE(fs::exists(file + "-wal"));
+        savedThenKilled(file, "4");
     };
     {
         SCOPED_TRACE("a real read-only disk");
