@@ -78,6 +78,43 @@ void drawScreen(benchmark::State& state, const qv::screens::Screen& screen, int 
     drawFrames(state, *session, w, h);
 }
 
+// The pipeline's own floor: a stage of one clip (a plain white tile), drawn and shown the same way.
+void BM_DrawOneClipReference(benchmark::State& state) {
+    qv::Library library;
+    library.define("Tile", 1).drawingAll({qv::draw::rect({0, 0, 100, 100}, {255, 255, 255, 255})});
+    library.define("Stage", 1).place({"Tile", "tile", 1, 1, 0, 0, 0}).action(1, [](qv::Clip& c) { c.stop(); });
+    qv::Session session(library, "Stage");
+    session.start();
+    drawFrames(state, session, 800, 480);
+}
+BENCHMARK(BM_DrawOneClipReference)->Unit(benchmark::kMillisecond);
+
+// One plain copy of a whole 1920 x 1080 picture onto the window's surface, shown: what a full-screen
+// frame cannot go below.
+void BM_DrawPlainCopyFullScreenReference(benchmark::State& state) {
+    if (!offscreenVideo()) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, 1920, 1080, SDL_WINDOW_HIDDEN);
+    SDL_Surface* screen = window ? SDL_GetWindowSurface(window) : nullptr;
+    SDL_Surface* picture = screen ? SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, screen->format->format) : nullptr;
+    if (!picture) {
+        state.SkipWithError(SDL_GetError());
+        if (window) SDL_DestroyWindow(window);
+        return;
+    }
+    SDL_FillRect(picture, nullptr, SDL_MapRGB(picture->format, 250, 240, 220));
+    SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
+    for (auto _ : state) {
+        SDL_BlitSurface(picture, nullptr, screen, nullptr);
+        SDL_UpdateWindowSurface(window);
+    }
+    SDL_FreeSurface(picture);
+    SDL_DestroyWindow(window);
+}
+BENCHMARK(BM_DrawPlainCopyFullScreenReference)->Unit(benchmark::kMillisecond);
+
 // One benchmark per screen at the stage's own size, and the busiest screen in a full-HD full screen.
 void registerDrawing() {
     for (const auto& screen : qv::screens::all())
