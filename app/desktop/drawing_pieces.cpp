@@ -12,8 +12,7 @@ DrawingPiece::Kind kindOf(const Primitive& p) {
     using Kind = DrawingPiece::Kind;
     if (p.shape == Shape::Text) return Kind::Words;
     const bool stroked = p.stroke && (p.strokeWidth > 0);
-    if (!opaque(p.fill) || (stroked && !opaque(p.stroke))) return Kind::SeeThrough;
-    if (p.shape == Shape::Rect && p.fill && !stroked) return Kind::Fill;
+    if (p.shape == Shape::Rect && p.fill && opaque(p.fill) && !stroked) return Kind::Fill;
     return Kind::Picture;
 }
 

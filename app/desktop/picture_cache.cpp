@@ -13,7 +13,8 @@ SDL_Surface* PictureCache::find(const void* drawing, std::size_t piece) {
 }
 
 void PictureCache::keep(const void* drawing, std::size_t piece, SDL_Surface* picture) {
-    // Counted at its full size: the coded form is never larger by much, and usually far smaller.
+    // Counted at its full size: the run-length coded form is never larger by much, and usually far
+    // smaller.
     const std::size_t size = static_cast<std::size_t>(picture->h) * static_cast<std::size_t>(picture->pitch);
     Entry& entry = entries_[{drawing, piece}];
     if (entry.picture) {
@@ -26,14 +27,15 @@ void PictureCache::keep(const void* drawing, std::size_t piece, SDL_Surface* pic
 }
 
 void PictureCache::trim() {
-    if (bytes_ <= kBudgetBytes) return;
+    if (bytes_ <= budget_) return;
     std::vector<std::pair<std::uint64_t, Key>> byAge;
     byAge.reserve(entries_.size());
     for (const auto& [key, entry] : entries_)
         if (entry.lastUse < frame_) byAge.push_back({entry.lastUse, key});
     std::sort(byAge.begin(), byAge.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Down to three quarters, so that the next few new pictures do not trim again.
     for (const auto& [use, key] : byAge) {
-        if (bytes_ <= kBudgetBytes * 3 / 4) break;
+        if (bytes_ <= budget_ * 3 / 4) break;
         const auto it = entries_.find(key);
         SDL_FreeSurface(it->second.picture);
         bytes_ -= it->second.bytes;

@@ -1,8 +1,8 @@
 #pragma once
-// The pictures of drawings' Picture pieces, each drawn the first time it is needed and kept for the
-// next frames as a run-length coded surface (opaque runs are copied whole, clear ones skipped).
-// Bounded in bytes: past the budget, the pictures drawn longest ago go (never one drawn in the frame
-// under way).
+// The pictures of drawings' Picture pieces, each drawn the first time it is needed at the window's
+// scale and kept for the next frames as a run-length coded surface (opaque runs are copied whole,
+// clear ones skipped, only the edges between blended). Bounded in bytes: past the budget, the pictures drawn longest
+// ago go, but never one drawn in the frame under way (the frame still paints from it).
 
 #include <SDL.h>
 
@@ -15,21 +15,26 @@ namespace qv {
 
 class PictureCache {
 public:
+    // At the stage's own size; the renderer grows it with the area of the window's scale.
     static constexpr std::size_t kBudgetBytes = 4u << 20;
 
-    PictureCache() = default;
+    explicit PictureCache(std::size_t budgetBytes = kBudgetBytes) : budget_(budgetBytes) {}
     ~PictureCache() { clear(); }
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
 
     // The picture kept for a piece (a key its owner chooses), or nullptr when there is none yet.
+    // Found, it counts as drawn in this frame.
     SDL_Surface* find(const void* drawing, std::size_t piece);
     // Keeps a new picture for a piece (the cache owns it from now on), within the budget.
     void keep(const void* drawing, std::size_t piece, SDL_Surface* picture);
     // A new frame begins: what is drawn from now on is in use.
     void nextFrame() { ++frame_; }
     void clear();
+    // A new budget (the scale changed); what is kept is trimmed to it at the next keep.
+    void setBudget(std::size_t bytes) { budget_ = bytes; }
 
+    std::size_t budget() const { return budget_; }
     std::size_t bytes() const { return bytes_; }
     std::size_t size() const { return entries_.size(); }
 
@@ -48,6 +53,7 @@ private:
     void trim();
 
     std::unordered_map<Key, Entry, KeyHash> entries_;
+    std::size_t budget_;
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 1;
 };

@@ -3,23 +3,25 @@
 // before children (a hidden clip hides all it holds), text fields with their text, then the banner
 // tiles on top. The button under a held pointer draws pressed: darker, it and all it holds.
 //
-// The stage is drawn at its own size in memory, by SDL's software renderer, then scaled into the
-// letterboxed part of the window: straight onto the window's surface, or through a texture of an
-// SDL renderer when the window has one. Each drawing is cut into pieces (see drawing_pieces.h): runs of
-// opaque shapes are drawn once into kept pictures and copied from then on, plain rectangles are
-// filled, words come from the text painter's cache. The direct way turns every shape into triangles
-// on every frame; it draws the same picture and is kept as the reference the cached way is checked
-// against.
+// The stage is drawn anti-aliased by cairo at the window's own scale, into the letterboxed part of
+// the window (bars black): straight into the window's surface, or into a canvas in memory that is
+// copied whole-pixel into the window's surface or a texture of an SDL renderer. Nothing is rescaled.
+// Kept pictures are run-length coded SDL surfaces copied onto the canvas.
+// Each clip's drawing stands on whole window pixels. Each drawing is cut into pieces (see
+// drawing_pieces.h): runs of shapes are drawn once into kept pictures at the current scale and
+// blended from then on, plain rectangles are filled, words come from the text painter's pictures.
+// A new scale makes them anew. The direct way draws every shape afresh on every frame; it draws the
+// same picture and is kept as the reference the cached way is checked against.
 
 #include "app/desktop/drawing_pieces.h"
 #include "app/desktop/letterbox.h"
 #include "app/desktop/picture_cache.h"
-#include "app/desktop/shapes.h"
 #include "app/desktop/text_painter.h"
 #include "engine/runtime.h"
 #include "platform/desktop/desktop_network.h"
 
 #include <SDL.h>
+#include <cairo.h>
 
 #include <cstdint>
 #include <memory>
@@ -40,9 +42,9 @@ enum class DrawingWay { Cached, Direct };
 
 class Renderer {
 public:
-    // Shows the stage through `output` when there is one, else on `window`'s surface; words in the
-    // font in `fontFile`. Throws std::runtime_error when the stage cannot be made or the font cannot
-    // be opened.
+    // Shows the stage through `output` when there is one, else on `window`'s surface (with neither,
+    // it draws at the stage's own size for no one); words in the font in `fontFile`. Throws
+    // std::runtime_error when the font cannot be opened.
     Renderer(SDL_Window* window, SDL_Renderer* output, const std::string& fontFile,
              DrawingWay way = DrawingWay::Cached);
     // Shows the stage through `output` (a window's, or a software renderer on a surface).
@@ -52,55 +54,71 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Draws the stage.
+    // Draws the stage at the scale of the output's size as it is now.
     void drawStage(const Runtime& runtime, const std::vector<DesktopNetwork::Tile>& tiles);
-    // Copies the stage into the window (bars black) and shows it.
+    // Shows what was drawn, with black bars around it.
     void present();
-    // The stage as last drawn, kStageWidth x kStageHeight.
-    const SDL_Surface& stage() const { return *stageSurface_; }
+    // Where the stage was last drawn in the window, in window pixels.
+    const Letterbox& box() const { return box_; }
 
-    // After the output renderer lost every texture (a device reset): its stage texture is made anew.
+    // After the output renderer lost every texture (a device reset): its texture is made anew.
     void deviceReset();
 
     const PictureCache& pictures() const { return pictures_; }
     TextPainter& text() { return *text_; }
 
-    // The shapes of `drawing` at `at`, drawn the direct way straight onto `target` (a surface of any
-    // size, such as the app's icon); its words are left out, since the words belong to the stage.
-    void drawShapesOnto(SDL_Renderer* target, const Drawing& drawing, Point at) {
-        drawShapesOnto(target, drawing, 0, drawing.size(), at);
-    }
+    // The shapes of `drawing` at `at`, drawn the direct way straight onto `target` (an ARGB8888
+    // surface of any size, such as the app's icon, left with straight alpha); its words are left out,
+    // since the words belong to the stage.
+    void drawShapesOnto(SDL_Surface& target, const Drawing& drawing, Point at);
 
 private:
+    struct Device {
+        double x, y;
+    };
+    Size outputSize() const;
+    void prepareCanvas();
+    void dropCanvas();
+    Device origin(Point at) const;
+    Rect onDevice(const Rect& box, Device at) const;
+    // Before the first paint of a frame, the stage is cleared, unless that paint covers it all.
+    void clearUnder(bool coversStage);
+    bool coversStage(double x, double y, double w, double h) const;
+
     void drawClip(const Clip& clip, const Clip* pressed, std::uint8_t shade);
     void drawCached(const Drawing& drawing, Point at, std::uint8_t shade);
-    void drawPicture(const Drawing& drawing, std::size_t index, const DrawingPiece& piece, Point at, std::uint8_t shade);
+    void drawPicture(const Drawing& drawing, std::size_t index, const DrawingPiece& piece, Point at);
     void drawPrimitives(const Drawing& drawing, std::size_t first, std::size_t last, Point at, std::uint8_t shade);
-    void drawShapesOnto(SDL_Renderer* target, const Drawing& drawing, std::size_t first, std::size_t last, Point at);
+    void drawWords(const std::string& words, const Rect& box, double fontSize, Color color, Align align, Device at);
+    SDL_Surface* makePicture(const Drawing& drawing, const DrawingPiece& piece, int x, int y, int w, int h) const;
     void drawTile(const DesktopNetwork::Tile& tile);
-    void drawDrawing(const Drawing& drawing, Point at);
     const std::vector<DrawingPiece>& piecesFor(const Drawing& drawing);
-    void add(const shapes::Triangles& triangles, Color color);
-    void flush();
-    // Before writing to the stage's pixels directly: what the painter has queued is drawn first.
-    void settlePainter();
-    void makeStageTexture();
-    void presentOnSurface();
 
     SDL_Window* window_;
     SDL_Renderer* output_;
     DrawingWay way_;
-    SDL_Surface* stageSurface_ = nullptr;
-    SDL_Renderer* painter_ = nullptr;   // the software renderer on the stage
-    SDL_Renderer* target_ = nullptr;    // where shapes go now: the painter, or one making a picture
     std::unique_ptr<TextPainter> text_;
-    SDL_Texture* stage_ = nullptr;      // the output renderer's copy of the stage
     PictureCache pictures_;
     std::unordered_map<const Drawing*, std::vector<DrawingPiece>> pieces_;
-    shapes::Triangles scratch_;
-    std::vector<Point> points_;
-    std::vector<SDL_Vertex> batch_;
-    bool batchOpaque_ = true;
+
+    Letterbox box_;
+    double sx_ = 1, sy_ = 1;             // window pixels per stage unit
+    cairo_surface_t* canvas_ = nullptr;  // the letterboxed part of the window's surface, or our own
+    cairo_t* cr_ = nullptr;
+    bool onScreen_ = false;              // the canvas is the window's surface itself
+    const void* screenPixels_ = nullptr; // what the canvas wraps, to notice a surface made anew
+    int screenPitch_ = 0;
+    SDL_Surface* view_ = nullptr;        // the canvas as an SDL surface, for copying pictures onto
+    bool cleared_ = false;
+    // The window's surface and box its black bars were last filled for.
+    struct Bars {
+        const SDL_Surface* screen = nullptr;
+        int w = 0, h = 0, x = 0, y = 0, boxW = 0, boxH = 0;
+        bool operator==(const Bars&) const = default;
+    };
+    Bars bars_;
+    SDL_Texture* texture_ = nullptr;     // the output renderer's copy of the canvas
+    int textureW_ = 0, textureH_ = 0;
 };
 
 } // namespace qv

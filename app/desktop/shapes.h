@@ -1,31 +1,24 @@
 #pragma once
-// Turning the drawing primitives into triangles for the renderer. Pure geometry, in the drawing's own
-// coordinates: every three points of a Triangles list are one triangle.
+// The drawing primitives as cairo paths, filled and stroked anti-aliased. Coordinates are the
+// drawing's own: the caller sets cairo's transform (where the clip stands, and the window's scale).
 
 #include "engine/drawing.h"
 
-#include <vector>
+#include <cairo.h>
+
+#include <cstdint>
 
 namespace qv::shapes {
 
-using Triangles = std::vector<Point>;
+// A colour scaled by `shade` (of 255), its alpha kept: a pressed button's colours.
+Color shaded(Color c, std::uint8_t shade);
 
-// Outlines of the round shapes, as closed point lists (the last point is not repeated).
-std::vector<Point> roundRectOutline(const Rect& box, double radius);
-std::vector<Point> ellipseOutline(const Rect& box);
+// Fills and strokes one primitive (not words: those are the text painter's) in its colours scaled
+// by `shade`. Lines get round ends and joins; outlines are centred on the shape's edge with mitred
+// corners. A primitive without paint draws nothing.
+void paint(cairo_t* cr, const Primitive& p, std::uint8_t shade = 255);
 
-void fillRect(Triangles& out, const Rect& box);
-// A convex outline (the round shapes): a fan from its first point.
-void fillConvex(Triangles& out, const std::vector<Point>& outline);
-// Any simple polygon, convex or not, in either winding (ear clipping). A self-crossing one still
-// gives triangles near its outline rather than nothing.
-void fillPolygon(Triangles& out, std::vector<Point> outline);
-// A band of `width` centred on a closed outline, with mitred corners.
-void strokeClosed(Triangles& out, std::vector<Point> outline, double width);
-// A band of `width` along an open path, with round ends and joins; one point makes a dot.
-void strokePath(Triangles& out, const std::vector<Point>& path, double width);
-
-// The area the triangles cover, counting overlaps twice (for checks).
-double area(const Triangles& triangles);
+// The path alone: the outline of a Rect, RoundRect, Ellipse or Polygon, the open path of a Line.
+void trace(cairo_t* cr, const Primitive& p);
 
 } // namespace qv::shapes

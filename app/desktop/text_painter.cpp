@@ -27,10 +27,38 @@ std::vector<std::string> linesOf(const std::string& text) {
     }
 }
 
+// SDL_ttf's words (straight alpha) as a cairo picture (premultiplied).
+TextPainter::Label premultiplied(SDL_Surface& words) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(&words, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return {};
+    cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, argb->w, argb->h);
+    if (cairo_surface_status(picture) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(picture);
+        SDL_FreeSurface(argb);
+        return {};
+    }
+    cairo_surface_flush(picture);
+    auto* to = cairo_image_surface_get_data(picture);
+    const int stride = cairo_image_surface_get_stride(picture);
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* from = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
+                                                                  y * argb->pitch);
+        auto* row = reinterpret_cast<std::uint32_t*>(to + y * stride);
+        for (int x = 0; x < argb->w; ++x) {
+            const std::uint32_t p = from[x], a = p >> 24;
+            const auto times = [a](std::uint32_t v) { return (v * a + 127) / 255; };
+            row[x] = (a << 24) | (times((p >> 16) & 0xff) << 16) | (times((p >> 8) & 0xff) << 8) | times(p & 0xff);
+        }
+    }
+    cairo_surface_mark_dirty(picture);
+    TextPainter::Label made{picture, argb->w, argb->h};
+    SDL_FreeSurface(argb);
+    return made;
+}
+
 } // namespace
 
-TextPainter::TextPainter(SDL_Renderer* renderer, std::string fontFile)
-    : renderer_(renderer), fontFile_(std::move(fontFile)) {
+TextPainter::TextPainter(std::string fontFile) : fontFile_(std::move(fontFile)) {
     if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
     // Open one size now, so a damaged file is noticed at start and not on the first word.
     if (!font(18)) {
@@ -41,7 +69,7 @@ TextPainter::TextPainter(SDL_Renderer* renderer, std::string fontFile)
 }
 
 TextPainter::~TextPainter() {
-    forgetTextures();
+    forget();
     if (font_) TTF_CloseFont(font_);
     TTF_Quit();
 }
@@ -92,11 +120,8 @@ TextPainter::Label TextPainter::label(const std::string& text, int pixelSize, Co
     Label made;
     if (TTF_Font* f = font(pixelSize)) {
         if (SDL_Surface* surface = TTF_RenderUTF8_Blended(f, text.c_str(), {color.r, color.g, color.b, color.a})) {
-            made.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-            made.w = surface->w;
-            made.h = surface->h;
+            made = premultiplied(*surface);
             SDL_FreeSurface(surface);
-            if (made.texture) SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
         }
     }
     if (labels_.size() >= kCacheCap) {
@@ -109,7 +134,7 @@ TextPainter::Label TextPainter::label(const std::string& text, int pixelSize, Co
         const std::uint64_t oldestKept = *(uses.end() - static_cast<std::ptrdiff_t>(keep));
         for (auto it = labels_.begin(); it != labels_.end();) {
             if (it->second.lastUse < oldestKept) {
-                if (it->second.label.texture) SDL_DestroyTexture(it->second.label.texture);
+                if (it->second.label.picture) cairo_surface_destroy(it->second.label.picture);
                 it = labels_.erase(it);
             } else {
                 ++it;
@@ -120,15 +145,16 @@ TextPainter::Label TextPainter::label(const std::string& text, int pixelSize, Co
     return made;
 }
 
-void TextPainter::draw(const std::string& text, const Rect& box, double fontSize, Color color, Align align) {
+void TextPainter::draw(cairo_t* cr, const std::string& text, const Rect& box, double pixelSize, Color color,
+                       Align align) {
     if (text.empty()) return;
-    const int size = std::max(1, static_cast<int>(std::lround(fontSize)));
+    const int size = std::max(1, static_cast<int>(std::lround(pixelSize)));
     std::vector<Label> labels;
     double height = 0;
     double widest = 0;
     for (const std::string& line : linesOf(text)) {
         Label l = label(line, size, color);
-        if (!l.texture) {
+        if (!l.picture) {
             // An empty line still takes its height.
             if (TTF_Font* f = font(size)) l.h = TTF_FontLineSkip(f);
         }
@@ -143,22 +169,26 @@ void TextPainter::draw(const std::string& text, const Rect& box, double fontSize
     double y = box.y + (box.h - height * scale) / 2;
     for (const Label& l : labels) {
         const double w = l.w * scale, h = l.h * scale;
-        if (l.texture) {
+        if (l.picture) {
             double x = box.x;
             if (align == Align::Center) x = box.x + (box.w - w) / 2;
             if (align == Align::Right) x = box.right() - w;
-            // On whole pixels, so a word is as crisp as it was rendered (and alike on every renderer).
-            const SDL_Rect to{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)),
-                              static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))};
-            SDL_RenderCopy(renderer_, l.texture, nullptr, &to);
+            // On whole pixels, so a word is as crisp as it was rendered.
+            cairo_save(cr);
+            cairo_translate(cr, std::lround(x), std::lround(y));
+            if (scale != 1) cairo_scale(cr, scale, scale);
+            cairo_set_source_surface(cr, l.picture, 0, 0);
+            if (scale != 1) cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+            cairo_paint(cr);
+            cairo_restore(cr);
         }
         y += h;
     }
 }
 
-void TextPainter::forgetTextures() {
+void TextPainter::forget() {
     for (auto& [key, entry] : labels_)
-        if (entry.label.texture) SDL_DestroyTexture(entry.label.texture);
+        if (entry.label.picture) cairo_surface_destroy(entry.label.picture);
     labels_.clear();
 }
 

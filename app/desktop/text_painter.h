@@ -1,11 +1,13 @@
 #pragma once
-// Words on the stage: SDL2_ttf renders each (text, size, colour) once into a texture, which is kept
-// for the next frames; the least recently drawn go when there are too many (counts change often).
+// Words on the stage: SDL2_ttf renders each (text, pixel size, colour) once, and the painter keeps it
+// as a ready cairo picture (premultiplied, as cairo blends) for the next frames; the least recently
+// drawn go when there are too many (counts change often). Sizes are in the stage's pixels, so words
+// drawn at the window's scale are rendered at the scaled size, as sharp as at the stage's own.
 
 #include "engine/drawing.h"
 
-#include <SDL.h>
 #include <SDL_ttf.h>
+#include <cairo.h>
 
 #include <cstdint>
 #include <map>
@@ -19,25 +21,25 @@ public:
     static constexpr std::size_t kCacheCap = 400;
 
     // Throws std::runtime_error when the font file cannot be opened.
-    TextPainter(SDL_Renderer* renderer, std::string fontFile);
+    explicit TextPainter(std::string fontFile);
     ~TextPainter();
     TextPainter(const TextPainter&) = delete;
     TextPainter& operator=(const TextPainter&) = delete;
 
     struct Label {
-        SDL_Texture* texture = nullptr;
+        cairo_surface_t* picture = nullptr;  // owned by the painter
         int w = 0;
         int h = 0;
     };
-    // One line of text at a pixel size; an empty texture for empty text or text the font cannot take.
+    // One line of text at a pixel size; no picture for empty text or text the font cannot take.
     Label label(const std::string& text, int pixelSize, Color color);
 
-    // Draws `text` (lines split at '\n') in `box`: aligned across, centred down, scaled down to fit
-    // the box's width when a line is wider.
-    void draw(const std::string& text, const Rect& box, double fontSize, Color color, Align align);
+    // Draws `text` (lines split at '\n') in `box` (in `cr`'s device pixels): aligned across, centred
+    // down, scaled down to fit the box's width when a line is wider. Each line stands on whole pixels.
+    void draw(cairo_t* cr, const std::string& text, const Rect& box, double pixelSize, Color color, Align align);
 
-    // After the renderer lost its textures.
-    void forgetTextures();
+    // Lets go of every kept word (the scale changed).
+    void forget();
     std::size_t cached() const { return labels_.size(); }
 
 private:
@@ -49,7 +51,6 @@ private:
         std::uint64_t lastUse = 0;
     };
 
-    SDL_Renderer* renderer_;
     std::string fontFile_;
     TTF_Font* font_ = nullptr;
     int size_ = 0;

@@ -1,5 +1,5 @@
-// Cutting a drawing into pieces: runs of opaque shapes become one kept picture, with room for every
-// edge; plain rectangles, words and see-through shapes stand alone, in the drawing's order.
+// Cutting a drawing into pieces: runs of shapes, opaque or see-through, become one kept picture, with
+// room for every edge; plain opaque rectangles and words stand alone, in the drawing's order.
 
 #include "app/desktop/drawing_pieces.h"
 
@@ -35,10 +35,10 @@ TEST(DrawingPiecesTest, EachKindStandsWhereTheDrawingHasIt) {
          {draw::ellipse({0, 0, 10, 10}, kInk), draw::text({0, 0, 50, 20}, "a", 12, kInk),
           draw::roundRect({0, 0, 10, 10}, 2, kInk), draw::rect({0, 0, 4, 4}, kInk), draw::ellipse({0, 0, 3, 3}, kInk)},
          {{Kind::Picture, 1}, {Kind::Words, 1}, {Kind::Picture, 1}, {Kind::Fill, 1}, {Kind::Picture, 1}}},
-        {"see-through paint is blended each time",
+        {"see-through paint joins the run, a see-through rectangle too",
          {draw::ellipse({0, 0, 10, 10}, kGlass), draw::roundRect({0, 0, 10, 10}, 2, kInk, kGlass, 2),
-          draw::rect({0, 0, 10, 10}, kGlass)},
-         {{Kind::SeeThrough, 1}, {Kind::SeeThrough, 1}, {Kind::SeeThrough, 1}}},
+          draw::rect({0, 0, 10, 10}, kGlass), draw::ellipse({0, 0, 3, 3}, kInk)},
+         {{Kind::Picture, 4}}},
         {"an outlined rectangle is a picture", {draw::roundRect({0, 0, 10, 10}, 0, kInk, kInk, 2)}, {{Kind::Picture, 1}}},
         {"a shape without paint draws nothing", {Primitive{}, draw::ellipse({0, 0, 3, 3}, kInk), Primitive{}},
          {{Kind::Picture, 1}}},

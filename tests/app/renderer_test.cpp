@@ -1,8 +1,9 @@
-// The renderer on SDL's software renderer (no window needed): a small stage of known shapes is drawn
-// and its pixels read back.
+// The renderer on SDL's software renderer (no window needed), and on a window's own surface under
+// SDL's display-less video: a small stage of known shapes is drawn and its pixels read back.
 
 #include "app/desktop/font_file.h"
 #include "app/desktop/renderer.h"
+#include "app/desktop/shapes.h"
 #include "app/desktop/text_painter.h"
 #include "engine/clip.h"
 #include "engine/runtime.h"
@@ -26,6 +27,7 @@ constexpr Color kBlue{30, 30, 220, 255};
 constexpr Color kYellow{240, 220, 20, 255};
 constexpr Color kInk{0, 0, 0, 255};
 constexpr Color kGrey{128, 128, 128, 255};
+constexpr Color kPurple{150, 40, 200, 255};
 
 struct Surface {
     SDL_Surface* surface;
@@ -76,10 +78,13 @@ protected:
         library.define("Stroke", 1).drawingAll({draw::line({{0, 0}, {200, 0}}, kInk, 10)});
         library.define("Framed", 1).drawingAll({draw::roundRect({0, 0, 100, 60}, 10, kYellow, kBlue, 6)});
         library.define("Label", 1).textField({{0, 0, 200, 40}, 30, kInk, Align::Left}, "Hello");
-        // A button: a round key with a word on it, and a see-through ring over it.
-        library.define("Key", 1).drawingAll({draw::roundRect({0, 0, 80, 60}, 12, kYellow, kBlue, 4),
-                                             draw::text({0, 0, 80, 60}, "Go", 30, kInk),
-                                             draw::ellipse({20, 10, 40, 40}, {255, 255, 255, 120})});
+        // A button: a round key with a word on it, a see-through ring over it, and a badge of its own.
+        library.define("Badge", 1).drawingAll({draw::ellipse({0, 0, 20, 20}, kPurple)});
+        library.define("Key", 1)
+            .drawingAll({draw::roundRect({0, 0, 80, 60}, 12, kYellow, kBlue, 4),
+                         draw::text({0, 0, 80, 60}, "Go", 30, kInk),
+                         draw::ellipse({20, 10, 40, 40}, {255, 255, 255, 120})})
+            .place({"Badge", "badge", 1, 1, 56, 6, 0});
         library.define("Root", 1)
             .drawingAll({draw::rect({0, 0, kStageWidth, kStageHeight}, kGrey)})
             .place({"Box", "box", 1, 1, 10, 10, 0})
@@ -238,6 +243,9 @@ TEST_F(RendererTest, AButtonUnderAHeldPointerDrawsDarkerUntilThePointerLeavesOrL
         EXPECT_GT(changedInKey(resting, held), 3000);
         const Color face = held.at(410, 330), was = resting.at(410, 330);
         EXPECT_LT(face.r + face.g + face.b, was.r + was.g + was.b - 60);
+        // What the key holds darkens with it.
+        EXPECT_TRUE(is(resting.at(466, 316), kPurple));
+        EXPECT_TRUE(is(held.at(466, 316), shapes::shaded(kPurple, kPressedShade)));
         EXPECT_TRUE(is(held.at(30, 30), kRed));  // nothing else changes
         EXPECT_EQ(held.count({0, 0, 800, 290}, kGrey), resting.count({0, 0, 800, 290}, kGrey));
 
@@ -259,6 +267,82 @@ TEST_F(RendererTest, AButtonUnderAHeldPointerDrawsDarkerUntilThePointerLeavesOrL
         EXPECT_EQ(changedInKey(resting, slid), 0);
         runtime.release(440, 330);
     }
+}
+
+} // namespace
+} // namespace qv
+
+namespace qv {
+namespace {
+
+// SDL's display-less video: a window's surface is memory of its own, shown nowhere.
+bool offscreenVideo() {
+    static const bool up = [] {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    }();
+    return up;
+}
+
+int differing(const SDL_Surface& a, const Surface& b) {
+    int n = 0;
+    for (int y = 0; y < a.h; ++y)
+        for (int x = 0; x < a.w; ++x) {
+            const auto* row = static_cast<const std::uint8_t*>(a.pixels) + y * a.pitch;
+            const std::uint32_t p = reinterpret_cast<const std::uint32_t*>(row)[x];
+            const Color c{static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
+                          static_cast<std::uint8_t>(p), 255};
+            const Color d = b.at(x, y);
+            if (c.r != d.r || c.g != d.g || c.b != d.b) ++n;
+        }
+    return n;
+}
+
+TEST_F(RendererTest, AtTwiceTheSizeEdgesStaySharpAndWordsAreRenderedLarger) {
+    ASSERT_TRUE(font);
+    Surface one(800, 480), two(1600, 960);
+    draw(one);
+    draw(two);
+    // The red box from 10 to 60 lands on pixels 20 to 120, its edge a clean step (a stretched stage
+    // would blend the pixels on either side).
+    EXPECT_TRUE(is(two.at(19, 60), kGrey));
+    EXPECT_TRUE(is(two.at(20, 60), kRed));
+    EXPECT_TRUE(is(two.at(119, 60), kRed));
+    EXPECT_TRUE(is(two.at(120, 60), kGrey));
+    // The label's word, rendered at twice the size: about four times the ink, in the ink's colour.
+    const int small = one.count({200, 200, 200, 40}, kInk), large = two.count({400, 400, 400, 80}, kInk);
+    EXPECT_GT(large, 3 * small);
+    EXPECT_LT(large, 5 * small);
+}
+
+TEST_F(RendererTest, AWindowsOwnSurfaceShowsWhatARendererShowsAtEverySizeItTakes) {
+    ASSERT_TRUE(font);
+    if (!offscreenVideo()) GTEST_SKIP() << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("stage", 0, 0, 800, 480, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    {
+        // One renderer through every size: at each new scale its pictures and words are made anew.
+        Renderer onWindow(window, nullptr, *font);
+        for (const Size size : {Size{800, 480}, Size{1600, 960}, Size{1000, 480}, Size{1920, 1080}, Size{800, 480}}) {
+            SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
+            SDL_SetWindowSize(window, size.w, size.h);
+            onWindow.drawStage(runtime, {});
+            onWindow.present();
+            const SDL_Surface* screen = SDL_GetWindowSurface(window);
+            ASSERT_NE(screen, nullptr);
+            ASSERT_EQ(screen->w, size.w);
+            Surface reference(size.w, size.h);
+            draw(reference);
+            EXPECT_EQ(differing(*screen, reference), 0);
+            EXPECT_GT(onWindow.pictures().size(), 0u);
+            const Letterbox box = onWindow.box();
+            if (box.x() > 0) {
+                EXPECT_TRUE(is(reference.at(box.x() / 2, size.h / 2), {0, 0, 0, 255}));
+            }
+        }
+    }
+    SDL_DestroyWindow(window);
 }
 
 } // namespace
