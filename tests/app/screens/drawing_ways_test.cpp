@@ -1,6 +1,7 @@
-// Every screen of the app drawn both ways, the kept pictures against shape by shape: the same
-// picture but for edges of clips that stand between whole pixels. And the buttons that answered a
-// held finger with nothing now draw pressed.
+// Every screen of the app drawn both ways, the kept pictures against shape by shape, at the stage's
+// own size and in a full-HD full screen: the same picture but for the blending of edges. Drawn
+// again, a screen is the same to the pixel. And the buttons that answered a held finger with nothing
+// now draw pressed.
 
 #include "app/desktop/font_file.h"
 #include "app/desktop/renderer.h"
@@ -21,8 +22,8 @@ namespace {
 
 class Picture {
 public:
-    Picture()
-        : surface_(SDL_CreateRGBSurfaceWithFormat(0, int(kStageWidth), int(kStageHeight), 32, SDL_PIXELFORMAT_ARGB8888)),
+    Picture(int w = int(kStageWidth), int h = int(kStageHeight))
+        : surface_(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)),
           renderer_(SDL_CreateSoftwareRenderer(surface_)) {}
     ~Picture() {
         SDL_DestroyRenderer(renderer_);
@@ -33,9 +34,15 @@ public:
 
     void draw(const Runtime& runtime, const std::string& font, DrawingWay way) {
         Renderer renderer(renderer_, font, way);
+        draw(runtime, renderer);
+    }
+    void draw(const Runtime& runtime, Renderer& renderer) {
         renderer.drawStage(runtime, {});
         renderer.present();
     }
+    SDL_Renderer* output() const { return renderer_; }
+    int w() const { return surface_->w; }
+    int h() const { return surface_->h; }
     std::uint32_t at(int x, int y) const {
         const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch;
         return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xffffff;
@@ -88,6 +95,36 @@ TEST_P(DrawingWays, KeptPicturesDrawTheScreenAsShapeByShapeDoes) {
     // inside a shape.
     const int off = cached.differing(direct, kWholeStage, 24);
     EXPECT_LT(off, int(kStageWidth * kStageHeight / 200)) << off << " pixels differ";
+}
+
+TEST_P(DrawingWays, InAFullHdFullScreenKeptPicturesDrawTheScreenAsShapeByShapeDoes) {
+    ASSERT_TRUE(font) << kMissingFontMessage;
+    const auto session = screens::at(GetParam());
+    Picture cached(1920, 1080), direct(1920, 1080);
+    cached.draw(session->runtime(), *font, DrawingWay::Cached);
+    direct.draw(session->runtime(), *font, DrawingWay::Direct);
+    const SDL_Rect screen{0, 0, 1920, 1080};
+    const int off = cached.differing(direct, screen, 24);
+    EXPECT_LT(off, 1920 * 1080 / 200) << off << " pixels differ";
+    // The bars either side of the 1800 x 1080 stage stay black.
+    EXPECT_EQ(cached.at(30, 540), 0u);
+    EXPECT_EQ(cached.at(1890, 540), 0u);
+}
+
+TEST_P(DrawingWays, DrawnAgainTheScreenIsTheSameToThePixel) {
+    ASSERT_TRUE(font) << kMissingFontMessage;
+    const auto session = screens::at(GetParam());
+    for (const DrawingWay way : {DrawingWay::Cached, DrawingWay::Direct}) {
+        SCOPED_TRACE(way == DrawingWay::Cached ? "cached" : "direct");
+        // The second frame of one renderer comes from what the first kept.
+        Picture first, second;
+        Renderer renderer(first.output(), *font, way);
+        first.draw(session->runtime(), renderer);
+        Renderer again(second.output(), *font, way);
+        second.draw(session->runtime(), again);
+        second.draw(session->runtime(), again);
+        EXPECT_EQ(second.differing(first, kWholeStage, 0), 0);
+    }
 }
 
 std::string nameOf(const ::testing::TestParamInfo<screens::Screen>& info) { return info.param.name; }
