@@ -22,8 +22,8 @@ struct IconPixels {
 
 class Renderer;
 
-// The mark drawn by `painter` on SDL's software renderer, oversampled for smooth edges. Throws
-// std::runtime_error when SDL cannot give the surface.
+// The mark drawn by `painter`, anti-aliased, on a see-through square. Throws std::runtime_error when
+// SDL cannot give the surface.
 IconPixels drawAppIcon(int size, Renderer& painter);
 
 // Gives the window the mark as its icon; a failure leaves the window with the desktop's default.

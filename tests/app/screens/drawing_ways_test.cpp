@@ -103,6 +103,8 @@ TEST_P(DrawingWays, InAFullHdFullScreenKeptPicturesDrawTheScreenAsShapeByShapeDo
     Picture cached(1920, 1080), direct(1920, 1080);
     cached.draw(session->runtime(), *font, DrawingWay::Cached);
     direct.draw(session->runtime(), *font, DrawingWay::Direct);
+    std::filesystem::create_directories(QV_SCREEN_SHOT_DIR);
+    cached.save(std::filesystem::path(QV_SCREEN_SHOT_DIR) / (GetParam().name + "-1920x1080.bmp"));
     const SDL_Rect screen{0, 0, 1920, 1080};
     const int off = cached.differing(direct, screen, 24);
     EXPECT_LT(off, 1920 * 1080 / 200) << off << " pixels differ";
