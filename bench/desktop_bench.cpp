@@ -9,6 +9,7 @@
 #include "shell/main_menu_family.h"
 #include "shell/root_clip.h"
 #include "tests/app/driver/app_under_test.h"
+#include "tests/app/driver/offscreen_video.h"
 #include "tools/screens/screens.h"
 #include "tools/session/session.h"
 
@@ -28,17 +29,6 @@ using namespace std::chrono_literals;
 
 constexpr int kTicksToMainMenu = 60;
 
-// SDL's video on its display-less driver: windows have surfaces in memory, shown nowhere.
-bool offscreenVideo() {
-    static const bool up = [] {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        // As the app's window: its surface is its own memory, not a texture of a graphics driver.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    }();
-    return up;
-}
-
 // One frame drawn by the app's renderer and shown, as by default, on the surface of a window of
 // the given size (SDL's display-less video driver, so no display is needed): the whole frame every
 // iteration, as when the scene changes each tick.
@@ -48,7 +38,7 @@ void drawFrames(benchmark::State& state, qv::Session& session, int w, int h) {
         state.SkipWithError(qv::kMissingFontMessage);
         return;
     }
-    if (!offscreenVideo()) {
+    if (!qv::test::offscreenVideo()) {
         state.SkipWithError(SDL_GetError());
         return;
     }
@@ -92,7 +82,7 @@ BENCHMARK(BM_DrawOneClipReference)->Unit(benchmark::kMillisecond);
 // One plain copy of a whole 1920 x 1080 picture onto the window's surface, shown: what a full-screen
 // frame cannot go below.
 void BM_DrawPlainCopyFullScreenReference(benchmark::State& state) {
-    if (!offscreenVideo()) {
+    if (!qv::test::offscreenVideo()) {
         state.SkipWithError(SDL_GetError());
         return;
     }

@@ -7,6 +7,7 @@
 #include "app/desktop/text_painter.h"
 #include "engine/clip.h"
 #include "engine/runtime.h"
+#include "tests/app/driver/offscreen_video.h"
 
 #include <gtest/gtest.h>
 
@@ -275,16 +276,6 @@ TEST_F(RendererTest, AButtonUnderAHeldPointerDrawsDarkerUntilThePointerLeavesOrL
 namespace qv {
 namespace {
 
-// SDL's display-less video: a window's surface is memory of its own, shown nowhere.
-bool offscreenVideo() {
-    static const bool up = [] {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    }();
-    return up;
-}
-
 int differing(const SDL_Surface& a, const Surface& b) {
     int n = 0;
     for (int y = 0; y < a.h; ++y)
@@ -318,7 +309,7 @@ TEST_F(RendererTest, AtTwiceTheSizeEdgesStaySharpAndWordsAreRenderedLarger) {
 
 TEST_F(RendererTest, AWindowsOwnSurfaceShowsWhatARendererShowsAtEverySizeItTakes) {
     ASSERT_TRUE(font);
-    if (!offscreenVideo()) GTEST_SKIP() << SDL_GetError();
+    if (!test::offscreenVideo()) GTEST_SKIP() << SDL_GetError();
     SDL_Window* window = SDL_CreateWindow("stage", 0, 0, 800, 480, SDL_WINDOW_HIDDEN);
     ASSERT_NE(window, nullptr) << SDL_GetError();
     {
