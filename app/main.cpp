@@ -109,6 +109,11 @@ int run(const std::string& fontFile) {
     // services they came from.
     qv::Runtime runtime(library, qv::appRootType(), &services);
     runtime.onSettled([&records] { records.commitNewWrites(); });
+#ifndef NDEBUG
+    // A developer build says which action a wrong name or a missing label ended; a child's build
+    // stays quiet.
+    runtime.aborts().onAdd([&log](const qv::AbortedAction& a) { log.line("aborted action: " + qv::describe(a)); });
+#endif
     qv::MainLoop(window, renderer, runtime, events, network, life).run();
     // However the loop ended (the door, the window closed, SIGTERM or SIGINT): what the way home
     // saves, saved once more, while the clips are still there; the store's last attempt follows

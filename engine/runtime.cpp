@@ -169,8 +169,9 @@ void Runtime::runFrameAction(Clip& clip) {
             ++clip.runningOwnAction_;
             try {
                 (*action)(clip);
-            } catch (const ActionAborted&) {
+            } catch (const ActionAborted& aborted) {
                 // Ends this action only; what it did stands.
+                noteAbort(&clip, frame, aborted);
             }
             --clip.runningOwnAction_;
         }
@@ -221,11 +222,17 @@ void Runtime::tick() {
 }
 
 void Runtime::runHandler(Clip& owner, const Handler& handler) {
+    const int frame = owner.frame_;
     try {
         handler(owner);
-    } catch (const ActionAborted&) {
+    } catch (const ActionAborted& aborted) {
         // Ends this handler only.
+        noteAbort(&owner, frame, aborted);
     }
+}
+
+void Runtime::noteAbort(const Clip* clip, int frame, const ActionAborted& aborted) {
+    aborts_.add({ticks_, clip ? clip->pathText() : std::string(), frame, aborted.what()});
 }
 
 void Runtime::addListener(Clip& owner, Listen kind, const std::string& name, Handler handler) {
@@ -356,7 +363,8 @@ void Runtime::deliver(const std::function<void()>& work) {
     Scope scope(*this);
     try {
         work();
-    } catch (const ActionAborted&) {
+    } catch (const ActionAborted& aborted) {
+        noteAbort(nullptr, 0, aborted);
     }
 }
 

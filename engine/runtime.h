@@ -9,6 +9,7 @@
 //   3. run the arrival actions of phase 1 (and of the children it created), children before parents,
 //      siblings in placement order; one whose clip moved or left since is dropped.
 
+#include "engine/abort_log.h"
 #include "engine/clip.h"
 #include "engine/clip_type.h"
 #include "engine/drawing.h"
@@ -77,6 +78,10 @@ public:
     Clip* buttonAt(Point p) const;
     Clip* dragged() const { return dragged_; }
 
+    // The actions and handlers that ended on ActionAborted, with where and why.
+    AbortLog& aborts() { return aborts_; }
+    const AbortLog& aborts() const { return aborts_; }
+
     // Called at the end of every outermost tick or event (records commit there).
     void onSettled(std::function<void()> hook);
 
@@ -108,6 +113,7 @@ private:
     void runPending();
     void runFrameAction(Clip& clip);
     void runHandler(Clip& owner, const Handler& handler);
+    void noteAbort(const Clip* clip, int frame, const ActionAborted& aborted);
 
     // Listeners.
     void addListener(Clip& owner, Listen kind, const std::string& name, Handler handler);
@@ -135,6 +141,7 @@ private:
     std::vector<std::shared_ptr<Listener>> listeners_;
     std::vector<std::unique_ptr<Clip>> removed_;
     std::vector<std::function<void()>> settledHooks_;
+    AbortLog aborts_;
 
     Point pointer_;
     bool pointerDown_ = false;

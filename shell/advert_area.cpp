@@ -45,12 +45,9 @@ void startProbe(const std::shared_ptr<Areas>& areas, Clip& area) {
     // The monitor goes with the area's state, so no report reaches a clip that has left.
     Clip* target = &area;
     state->monitor->start(s.makerSite + "/", [target](bool up) {
-        try {
-            if (up) target->nextFrame();
-            else target->child("noInternet").gotoAndPlay(6);
-        } catch (const ActionAborted&) {
-            // noInternet stands on frame 5 only; elsewhere a "down" report changes nothing.
-        }
+        if (up) target->nextFrame();
+        // noInternet stands on frame 5 only; elsewhere a "down" report changes nothing.
+        else if (Clip* noInternet = target->findChild("noInternet")) noInternet->gotoAndPlay(6);
     });
 }
 

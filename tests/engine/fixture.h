@@ -3,6 +3,7 @@
 
 #include "engine/clip.h"
 #include "engine/runtime.h"
+#include "tests/support/aborts.h"
 
 #include <memory>
 #include <string>
@@ -14,6 +15,15 @@ struct Fixture {
     Library lib;
     std::vector<std::string> log;
     std::unique_ptr<Runtime> rt;
+
+    Fixture() = default;
+    Fixture(const Fixture&) = delete;
+    Fixture& operator=(const Fixture&) = delete;
+    // An abort the test did not take from the log fails it.
+    ~Fixture() {
+        if (rt) failOnAborts(rt->aborts());
+    }
+    std::vector<AbortedAction> takeAborts() { return rt->aborts().take(); }
 
     // An action that notes "<name>@<frame>".
     Action note(std::string name) {

@@ -94,6 +94,9 @@ TEST(Jump, MissingLabelEndsOnlyTheInnermostActionAndLeavesTheClipAsItWas) {
     EXPECT_EQ(f.root().frame(), 1);
     EXPECT_FALSE(f.root().playing());
     EXPECT_EQ(f.root().child("in").frame(), 2);
+    // Each ended action is logged with its clip, the frame it ran on and why.
+    EXPECT_EQ(f.takeAborts(), (std::vector<AbortedAction>{{0, "root/in", 2, "root has no label nowhere"},
+                                                           {0, "root", 1, "no missing in root"}}));
 }
 
 TEST(Jump, FailingPathEndsTheInnerActionAndTheOuterGoesOn) {
@@ -110,6 +113,7 @@ TEST(Jump, FailingPathEndsTheInnerActionAndTheOuterGoesOn) {
     });
     f.start("Root");
     EXPECT_EQ(order, (std::vector<std::string>{"inner", "outer after"}));
+    EXPECT_EQ(f.takeAborts(), (std::vector<AbortedAction>{{0, "root/in", 3, "no no in root"}}));
 }
 
 TEST(Jump, EmptyPathSegmentsAreSkipped) {
@@ -252,6 +256,11 @@ TEST(Lock, DeepChainOfNestedArrivalsIsEndedByTheNestingCap) {
     for (int i = 0; i < kLinks; ++i) reached += f.root().child(std::to_string(i)).frame() == 2;
     EXPECT_GE(reached, Runtime::kNestingCap - 1);
     EXPECT_LT(reached, kLinks);
+    // One link's action is ended, and only one.
+    const auto aborts = f.takeAborts();
+    ASSERT_EQ(aborts.size(), 1u);
+    EXPECT_EQ(aborts[0].reason, "too many nested arrivals");
+    EXPECT_EQ(aborts[0].frame, 2);
 }
 
 } // namespace

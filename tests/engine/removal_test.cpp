@@ -19,7 +19,7 @@ struct LeavingScreen : Fixture {
                     self.setText("still usable");  // plain state stays safe to touch
                     after.push_back(self.attached() ? "attached" : "detached");
                     after.push_back("x=" + std::to_string(static_cast<int>(self.x())));
-                    self.parent().play();  // a path from a removed clip fails quietly
+                    self.parent().play();  // a path from a removed clip ends the handler, logged
                     after.push_back("unreachable");
                 });
             });
@@ -27,6 +27,10 @@ struct LeavingScreen : Fixture {
         lib.define("Root", 2)
             .place({.type = "Screen", .name = "screen", .first = 1, .last = 1})
             .action(1, [](Clip& c) { c.stop(); });
+    }
+    // The one abort a tap brings: the handler's path from its removed button, in the tick given.
+    static std::vector<AbortedAction> tapAbort(std::uint64_t tick) {
+        return {{tick, "root/screen/btn", 1, "clip root/screen/btn is no longer on screen"}};
     }
 };
 
@@ -38,6 +42,7 @@ TEST(Removal, HandlerThatRemovesItsOwnClipFinishesSafely) {
     f.rt->tapButton(f.root().at("screen/btn"));
     EXPECT_EQ(f.after, (std::vector<std::string>{"detached", "x=10"}));
     EXPECT_EQ(f.root().findChild("screen"), nullptr);
+    EXPECT_EQ(f.takeAborts(), LeavingScreen::tapAbort(1));
     f.rt->tick();
     f.rt->tick();
     EXPECT_EQ(f.ticksSeen, 1);  // its listener left with it
@@ -50,6 +55,7 @@ TEST(Removal, ButtonRemovedByItsFirstHandlerRunsNoMoreHandlers) {
     btn.bind("later", [&](Clip&) { f.after.push_back("second handler"); });
     f.rt->tapButton(btn);
     EXPECT_EQ(f.after, (std::vector<std::string>{"detached", "x=10"}));
+    EXPECT_EQ(f.takeAborts(), LeavingScreen::tapAbort(0));
 }
 
 TEST(Removal, RemovedClipTakesNoTapsAndDropsItsDrag) {
@@ -63,6 +69,7 @@ TEST(Removal, RemovedClipTakesNoTapsAndDropsItsDrag) {
     f.rt->press(20, 20);
     f.rt->release(20, 20);
     EXPECT_EQ(f.after.size(), 2u);
+    EXPECT_EQ(f.takeAborts(), LeavingScreen::tapAbort(0));
     EXPECT_EQ(f.rt->dragged(), nullptr);
     f.rt->press(20, 20);
     f.rt->release(20, 20);

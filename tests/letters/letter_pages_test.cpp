@@ -63,7 +63,7 @@ TEST_P(LetterSequence, TheButtonCountsOneAndThePageSaysNameSoundWordAndJingleThe
     Clip* board = app.board();
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(board->frame(), c.sectionFrame);
-    EXPECT_EQ(board->label(), "L" + letter(c));
+    EXPECT_EQ(board->label(), std::string("L").append(letter(c)));  // not "L" + ...: GCC 12 warns falsely (-Wrestrict)
     EXPECT_TRUE(board->playing());
     Clip* page = app.page();
     ASSERT_NE(page, nullptr);

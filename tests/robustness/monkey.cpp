@@ -109,6 +109,7 @@ void Monkey::presetRecords() {
 
 void Monkey::startApp() {
     const bool first = !app_;
+    if (abortFault_.empty()) abortFault_ = checkAborts();
     app_.reset();
     app_ = std::make_unique<App>(records_);
     app_->setArchitecture(architecture_);
@@ -261,12 +262,26 @@ std::string Monkey::findTheWayHome() {
     return "no way back to the main menu: " + screen();
 }
 
+// An aborted action is a wrong name or a missing label somewhere; the app itself would only go quiet.
+std::string Monkey::checkAborts() {
+    if (!abortFault_.empty()) return abortFault_;
+    if (!app_ || app_->runtime().aborts().empty()) return {};
+    const auto count = app_->runtime().aborts().count();
+    const auto kept = app_->takeAborts();
+    return std::to_string(count) + " action(s) ended on an abort, the earliest kept: " + describe(kept.front()) + "; " +
+           screen();
+}
+
 std::string Monkey::run() {
+    std::string fault;
     try {
-        return runStream();
+        fault = runStream();
     } catch (const std::exception& e) {
-        return std::string("an exception escaped the app: ") + e.what() + "; " + screen();
+        fault = std::string("an exception escaped the app: ") + e.what() + "; " + screen();
     }
+    // An abort comes first: it often explains what went wrong after it.
+    if (std::string aborted = checkAborts(); !aborted.empty()) return fault.empty() ? aborted : aborted + "; then " + fault;
+    return fault;
 }
 
 std::string Monkey::runStream() {
@@ -276,6 +291,7 @@ std::string Monkey::runStream() {
         const long end = std::min(plan_.steps, steps_ + plan_.stretch);
         while (steps_ < end && homeFault_.empty()) step();
         if (!homeFault_.empty()) return homeFault_;
+        if (std::string fault = checkAborts(); !fault.empty()) return fault;
         if (std::string fault = checkFields(); !fault.empty()) return fault;
         if (std::string fault = findTheWayHome(); !fault.empty()) return fault;
         if (std::string fault = checkFields(); !fault.empty()) return "at home: " + fault;

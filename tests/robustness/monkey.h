@@ -3,7 +3,7 @@
 // is shown, back keys, activations, network reports and ticks, from good or from spoilt saved records.
 // Between stretches of the stream it checks that no counter shrank or turned into something that is
 // neither a number nor the text it was saved as, and that the child can still find the way back to
-// the main menu by the buttons on the screen. A quit, or the end of a stretch, may start the app anew
+// the main menu by the buttons on the screen, and that no action ended on an abort. A quit, or the end of a stretch, may start the app anew
 // on the same records file.
 
 #include "tests/support/harness.h"
@@ -48,6 +48,7 @@ private:
     std::string checkFields() const;
     std::string checkSaved() const;
     std::string findTheWayHome();
+    std::string checkAborts();
     std::string screen() const;
 
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
@@ -67,6 +68,7 @@ private:
     long ticks_ = 0;
     long homeTrips_ = 0;
     std::string homeFault_;  // a trip home that found no way
+    std::string abortFault_;  // an aborted action of an app since closed
     std::map<std::string, long> stepsOn_;  // by the root's label
 };
 

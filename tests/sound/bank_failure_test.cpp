@@ -39,6 +39,12 @@ TEST(BankFailure, AnUnknownLabelPlaysNothingEndsTheRequestingActionAndLeavesTheB
         EXPECT_FALSE(rig.bank("mySoundsA_Z").playing()) << label;
     }
     EXPECT_EQ(rig.starts().size(), 1u);
+    // Every refused request is logged with the label the bank lacks.
+    std::vector<std::string> reasons;
+    for (const AbortedAction& a : rig.takeAborts()) reasons.push_back(a.reason);
+    const std::string bank = "root/myGameSound/mySoundsA_Z has no label ";
+    EXPECT_EQ(reasons, (std::vector<std::string>{bank + "soundSFX_highc", bank + "sfxcat", bank + "Click",
+                                                 bank + "soundSFX_Bear", bank + "Number0", bank + "sfxa "}));
 }
 
 TEST(BankFailure, TheVolumeIsTheHoldersTextAsTheSoundStarts) {
@@ -105,6 +111,10 @@ TEST(BankFailure, WithoutTheHolderNothingPlaysAndEveryBankStillComesToRest) {
     EXPECT_EQ(rig.bank("myCardsSound").frame(), 5);
     EXPECT_FALSE(rig.bank("myCardsSound").playing());
     EXPECT_TRUE(rig.starts().empty());
+    // Each sound frame's start is what ends, on the frame that would have sounded.
+    EXPECT_EQ(rig.takeAborts(), (std::vector<AbortedAction>{{4, "root/myGameSound", 6, "no PlayerInfoHolder in root"},
+                                                            {17, "root/myGameSound/myCardsSound", 104,
+                                                             "no PlayerInfoHolder in root"}}));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/runtime.h"
 #include "platform/headless/headless_platform.h"
 #include "sound/sound_library.h"
+#include "tests/support/aborts.h"
 
 #include <cstdint>
 #include <functional>
@@ -48,6 +49,12 @@ public:
         tick(4);
         hp.trace.clear();
     }
+
+    // An abort the test did not take from the log fails it.
+    ~SoundRig() { failOnAborts(rt_->aborts()); }
+    SoundRig(const SoundRig&) = delete;
+    SoundRig& operator=(const SoundRig&) = delete;
+    std::vector<AbortedAction> takeAborts() { return rt_->aborts().take(); }
 
     const Library& library() const { return lib_; }
     Runtime& runtime() { return *rt_; }

@@ -3,12 +3,14 @@
 // clip library. See tools/session/session.h for the steps and readers.
 
 #include "app/app_library.h"
+#include "tests/support/aborts.h"
 #include "tools/session/session.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 namespace qv::test {
 
@@ -19,6 +21,13 @@ class TestSession : public Session {
 public:
     using Session::Session;
     using Session::touch;
+    // An action that ended on an abort the test did not take fails the test.
+    ~TestSession() { failOnAborts(runtime().aborts()); }
+    TestSession(const TestSession&) = delete;
+    TestSession& operator=(const TestSession&) = delete;
+
+    // The aborted actions so far, which the test thereby expects; the log is empty afterwards.
+    std::vector<AbortedAction> takeAborts() { return runtime().aborts().take(); }
 
     // Taps a button that must be there.
     void mustTap(std::string_view name) { ASSERT_TRUE(tap(name)) << "no shown, bound button " << name; }

@@ -45,6 +45,26 @@ TEST(Scenario, DemonstrationScriptPrintsItsTrace) {
               "11 tap nothing: no shown, bound button of that name\n");
 }
 
+TEST(Scenario, AnAbortedActionIsTracedWhereItHappens) {
+    Library lib;
+    lib.define("Broken", 1).drawingAll({draw::rect({0, 0, 40, 40}, {})}).action(1, [](Clip& c) {
+        c.stop();
+        c.bind("brokenTap", [](Clip& b) { b.root().child("nowhere").play(); });
+    });
+    lib.define("Root", 3).place({.type = "Broken", .name = "broken", .first = 1, .last = 3}).action(2, [](Clip& c) {
+        c.gotoAndStop("missing");
+    });
+    std::istringstream in("tick 1\ntap brokenTap\ntick 1\n");
+    auto parsed = parse(in);
+    ASSERT_TRUE(std::holds_alternative<Script>(parsed));
+    Session session(lib, "Root");
+    std::ostringstream out;
+    run(std::get<Script>(parsed), session, out);
+    EXPECT_EQ(out.str(),
+              "1 aborted root frame 2: root has no label missing\n"
+              "1 aborted root/broken frame 1: no nowhere in root\n");
+}
+
 TEST(Scenario, MalformedLinesAreReportedWithTheirNumber) {
     const struct {
         std::string script;

@@ -165,6 +165,13 @@ TEST_F(WordClip, TheFinishFrameShowsTheControlsInOrderUpToAMissingOne) {
     EXPECT_EQ(app.word().frame(), 42);
     EXPECT_TRUE(app.shown("SpellingGame/AnimalSounds/NextBtn"));
     EXPECT_FALSE(app.shown("SpellingGame/myVolBtn"));
+
+    // Each time the finish frame's action ended at the control it did not find.
+    std::vector<std::string> ended;
+    for (const AbortedAction& a : app.takeAborts()) ended.push_back(a.clip + "@" + std::to_string(a.frame) + ": " + a.reason);
+    EXPECT_EQ(ended, (std::vector<std::string>{
+                         "root/SpellingGame/AnimalSounds/playSound@42: no NextBtn in root/SpellingGame/AnimalSounds",
+                         "root/SpellingGame/AnimalSounds/playSound@42: no mymenu_btn in root/SpellingGame"}));
 }
 
 TEST_F(WordClip, HearAgainDuringTheNamePassSpellsTheWordAgainFromItsFirstCube) {
@@ -341,6 +348,14 @@ TEST_F(WordClip, WithoutTheEffectsPlayerTheWordIsSpelledSilentlyOnTimeAndSayWord
     EXPECT_FALSE(silent.word().playing());
     silent.tick(10);
     EXPECT_EQ(silent.word().frame(), 44);
+
+    // Every request (each cube's name and sound, the word on the say-word frame) ended on the missing
+    // player.
+    const auto aborts = silent.takeAborts();
+    EXPECT_EQ(aborts.size(), 7u);
+    for (const AbortedAction& a : aborts) EXPECT_EQ(a.reason, "no myGameSound in root") << a;
+    EXPECT_EQ(aborts.back().clip, "root/SpellingGame/AnimalSounds/playSound");
+    EXPECT_EQ(aborts.back().frame, 44);
 }
 
 } // namespace

@@ -129,7 +129,7 @@ const WordRow& rowOf(std::string_view word) {
     throw std::invalid_argument("no word " + std::string(word));
 }
 
-WordsApp::WordsApp(const char* rootType) : Session(fixtureLibrary(), rootType) { start(); }
+WordsApp::WordsApp(const char* rootType) : TestSession(fixtureLibrary(), rootType) { start(); }
 
 void WordsApp::startWord(const WordRow& row, Board board) {
     if (board != Board::Whole && row.word != "cup") throw std::invalid_argument("the boards without a control hold cup");

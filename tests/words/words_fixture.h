@@ -8,7 +8,7 @@
 
 #include "spelling/words/word_plan.h"
 #include "data/word_table.h"
-#include "tools/session/session.h"
+#include "tests/support/harness.h"
 
 #include <cstdint>
 #include <ostream>
@@ -37,7 +37,7 @@ struct Heard {
 };
 inline std::ostream& operator<<(std::ostream& out, const Heard& h) { return out << h.what << "@" << h.tick; }
 
-class WordsApp : public Session {
+class WordsApp : public qv::test::TestSession {
 public:
     explicit WordsApp(const char* rootType = kFixtureRoot);
 

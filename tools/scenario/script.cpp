@@ -33,7 +33,8 @@ Steps, one a line ('#' starts a comment):
 
 Events printed: sound RECORDING VOLUME, stop-all, record NAME PROPERTY "TEXT", log TEXT,
 keep-awake, exit, browser ADDRESS, probe start|stop, webview create|load|show|hide|destroy,
-and the answers of show, fields and tap.
+aborted PATH frame N: REASON (an action or handler ended by a path that does not resolve or a
+label that is missing), and the answers of show, fields and tap.
 A malformed line is reported with its line number, and nothing runs (exit status 2).
 )";
 
@@ -165,6 +166,9 @@ const char* const kFields[] = {"levelStage",   "ZoneSelect",        "saveSoundFX
 
 void run(const Script& script, Session& session, std::ostream& out) {
     Printer p(session, out);
+    // An action that ends on an abort is traced where it happens, among the other events.
+    session.runtime().aborts().onAdd(
+        [&session](const AbortedAction& a) { session.trace().add("aborted " + placeAndReason(a)); });
     auto startIfNeeded = [&] {
         if (!session.started()) session.start();
     };
