@@ -4,8 +4,8 @@
 #include "animals/layout.h"
 #include "animals/screen_buttons.h"
 #include "animals/drawings/screens.h"
-#include "platform/services.h"
 #include "shell/player_info.h"
+#include "sound/requests.h"
 
 #include <string>
 
@@ -13,19 +13,17 @@ namespace qv::animals {
 
 namespace {
 
-void stopAllSounds(const Clip& clip) { services(clip).audio.stopAll(); }
-
 void countVisit(Clip& activity) { shell::raiseHolderField(activity, "animalCount"); }
 
 void showPage(Clip& activity) {
     activity.stop();
-    stopAllSounds(activity);
+    sound::stopAllSounds(activity);
 }
 
 // The call frame asks for the call and steps on to the shown frame, where the clip rests.
 Action askForCall(std::string soundLabel) {
     return [soundLabel = std::move(soundLabel)](Clip& activity) {
-        activity.root().at({"myGameSound", "myAnimalSounds"}).gotoAndPlay(soundLabel);
+        sound::askBank(activity, sound::kAnimalCallBank, soundLabel);
         activity.nextFrame();
     };
 }

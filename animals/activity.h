@@ -3,7 +3,6 @@
 
 #include "engine/clip.h"
 #include "engine/clip_type.h"
-#include "sound/requests.h"
 
 #include <string_view>
 
@@ -17,6 +16,5 @@ void defineActivity(Library& library);
 
 // The activity clip on the root, reached from any of its buttons.
 Clip& activityOf(const Clip& anyClip);
-using sound::click;
 
 } // namespace qv::animals

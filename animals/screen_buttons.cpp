@@ -4,8 +4,8 @@
 #include "animals/animal_table.h"
 #include "animals/drawings/screens.h"
 #include "engine/clip.h"
-#include "platform/services.h"
 #include "shell/screen_button.h"
+#include "sound/requests.h"
 
 #include <string_view>
 
@@ -39,29 +39,29 @@ Handler onTap(Tap tap) {
     switch (tap) {
     case Tap::NextPage:
         return [](Clip& b) {
-            click(b);
+            sound::click(b);
             activityOf(b).nextFrame();
         };
     case Tap::PreviousPage:
         return [](Clip& b) {
-            click(b);
+            sound::click(b);
             activityOf(b).prevFrame();
         };
     case Tap::ToPage1:
         return [](Clip& b) {
-            click(b);
+            sound::click(b);
             activityOf(b).gotoAndStop(kPage1Frame);
         };
     case Tap::ToPage2:
         return [](Clip& b) {
-            click(b);
+            sound::click(b);
             activityOf(b).gotoAndStop(kPage2Frame);
         };
     case Tap::Replay: break;
     }
     // The replay button stands on the activity itself: its parent's parent is the activity clip.
     return [](Clip& b) {
-        services(b).audio.stopAll();
+        sound::stopAllSounds(b);
         b.parent().parent().prevFrame();
     };
 }

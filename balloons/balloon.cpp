@@ -7,6 +7,7 @@
 #include "engine/clip.h"
 #include "engine/number_text.h"
 #include "shell/player_info.h"
+#include "sound/requests.h"
 
 #include <string>
 
@@ -28,8 +29,7 @@ void definePop(Library& library) {
     for (int f = 1; f <= kPopLastFrame; ++f) pop.drawing(f, art::balloonPop(f));
     pop.action(1,
                [](Clip& c) {
-                   Clip& root = c.root();
-                   root.child(kEffectsPlayer).gotoAndPlay(kPopSound);
+                   sound::askEffect(c, sound::kBalloonPop);
                    Clip& score = gameScreen(c).child(kScoreHolderInstance).child(kScoreCounterInstance);
                    score.setText(numtext::raised(score.text()));
                    shell::raiseHolderField(c, kStarCountField);

@@ -56,10 +56,6 @@ inline constexpr std::string_view kRightDriftInstance = "rightMovement";
 inline constexpr const char* kRiseChooserType = "BalloonRandomUpMovie_1043";
 inline constexpr const char* kPopType = "BalloonPopMovie_1050";
 
-// The effects player's labels the game asks for.
-inline constexpr std::string_view kEffectsPlayer = "myGameSound";
-inline constexpr std::string_view kPopSound = "BalloonPop";
-
 // The holder field a pop raises.
 inline constexpr std::string_view kStarCountField = "balloonStarCount";
 

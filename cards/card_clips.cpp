@@ -5,8 +5,8 @@
 #include "cards/counters.h"
 #include "cards/feedback.h"
 #include "cards/frames.h"
-#include "cards/sound_requests.h"
 #include "engine/number_text.h"
+#include "sound/requests.h"
 
 #include <string>
 
@@ -49,7 +49,7 @@ void defineCardClip(Library& library, const CardLetter& row) {
         .action(kCardTurnFirst,
                 [label = nameLabel(letter)](Clip& c) {
                     c.play();
-                    askLetterName(c, label);
+                    sound::askBank(c, sound::kLetterNameBank, label);
                 })
         .action(kCardFaceUp,
                 [letter](Clip& c) {

@@ -3,8 +3,8 @@
 #include "cards/drawings/cards.h"
 #include "cards/drawings/screens.h"
 #include "cards/frames.h"
-#include "cards/sound_requests.h"
 #include "shell/random_pick.h"
+#include "sound/requests.h"
 
 #include <string>
 
@@ -19,7 +19,7 @@ void hideOpeningText(Clip& feedback) { feedback.child(kOpeningText).setVisible(f
 
 void defineCheer(Library& library) {
     ClipType& cheer = shell::definePickClip(library, kCheerType, kCheerFrames, [](Clip& c, int frame) {
-        askCardSound(c, kCheers[static_cast<std::size_t>(frame - 1)]);
+        sound::askBank(c, sound::kCardBank, kCheers[static_cast<std::size_t>(frame - 1)]);
     });
     for (int f = 1; f <= kCheerFrames; ++f) cheer.drawing(f, art::cheerFrame(f));
 }
@@ -27,7 +27,7 @@ void defineCheer(Library& library) {
 void defineCardClick(Library& library) {
     ClipType& click = library.define(kCardClickType, kCardClickFrames);
     for (int f = 1; f <= kCardClickFrames; ++f) click.drawing(f, art::cardPop(f));
-    click.action(kCardClickAsks, [](Clip& c) { askCardSound(c, "soundSFX_Click"); })
+    click.action(kCardClickAsks, [](Clip& c) { sound::askBank(c, sound::kCardBank, sound::kCardPop); })
         .action(kCardClickFrames, [](Clip& c) { c.stop(); });
 }
 
@@ -56,7 +56,7 @@ void defineFeedbackClip(Library& library) {
         .action(kWrongRunFirst,
                 [](Clip& c) {
                     c.play();
-                    askCardSound(c, "OhNO");
+                    sound::askBank(c, sound::kCardBank, sound::kWrongPair);
                     hideOpeningText(c);
                 })
         .action(kWrongRunLast, [](Clip& c) { c.gotoAndPlay(1); });

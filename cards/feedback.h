@@ -3,6 +3,7 @@
 // runs, the cheer clip that rides on the right-answer run, and the click clip of a turning card.
 
 #include "engine/clip_type.h"
+#include "sound/names.h"
 
 #include <array>
 #include <string_view>
@@ -16,9 +17,11 @@ inline constexpr const char* kOpeningTextType = "Cards_OpeningText";
 inline constexpr std::string_view kOpeningText = "openingText";
 inline constexpr std::string_view kWrongAnswerLabel = "wrongAnswer";
 
-// The cheer each frame of the cheer clip asks of the card bank: "theBest" three times in eleven.
+// The cheer each frame of the cheer clip asks of the card bank: "the best" three times in eleven.
 inline constexpr std::array<std::string_view, 11> kCheers{
-    "HaHa", "Excellent", "Wonderful", "theBest", "Yes", "HaHa", "Excellent", "Wonderful", "theBest", "Yes", "theBest",
+    sound::kCheerHaHa,      sound::kCheerExcellent, sound::kCheerWonderful, sound::kCheerTheBest,
+    sound::kCheerYes,       sound::kCheerHaHa,      sound::kCheerExcellent, sound::kCheerWonderful,
+    sound::kCheerTheBest,   sound::kCheerYes,       sound::kCheerTheBest,
 };
 
 void defineFeedback(Library& library);

@@ -3,9 +3,9 @@
 #include "cards/drawings/screens.h"
 #include "cards/card_table.h"
 #include "cards/frames.h"
-#include "cards/sound_requests.h"
 #include "engine/number_text.h"
 #include "shell/player_info.h"
+#include "sound/requests.h"
 
 #include <string>
 
@@ -74,7 +74,7 @@ void definePlayAgain(Library& library) {
         .action(kPlayAgainRest, [](Clip& c) { c.stop(); })
         .action(kPlayAgainShown, [](Clip& c) {
             c.stop();
-            askCardSound(c, "youHaveWon");
+            sound::askBank(c, sound::kCardBank, sound::kCardsWon);
             c.child("selectBtn").bind(std::string(kReplayHandler), playAgain);
         });
 }

@@ -7,8 +7,8 @@
 #include "letters/letter_table.h"
 #include "letters/pair_table.h"
 #include "letters/screen_buttons.h"
-#include "letters/sound_requests.h"
 #include "shell/player_info.h"
+#include "sound/requests.h"
 
 #include <string>
 
@@ -42,7 +42,7 @@ void restOnPairs(Clip& board) {
     board.stop();
     for (std::string_view pair : kPairs) {
         board.child(pairButtonName(pair)).bind(pairHandler(pair), [label = pairSoundLabel(pair)](Clip& button) {
-            askBank(button, kPairBank, label);
+            sound::askBank(button, sound::kPairSoundBank, label);
         });
     }
 }

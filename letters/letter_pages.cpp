@@ -6,7 +6,7 @@
 #include "letters/layout.h"
 #include "letters/letter_table.h"
 #include "letters/screen_buttons.h"
-#include "letters/sound_requests.h"
+#include "sound/requests.h"
 
 #include <string>
 
@@ -21,7 +21,7 @@ void play(Clip& page) { page.play(); }
 Action sayOnRest(std::string bank, std::string label) {
     return [bank = std::move(bank), label = std::move(label)](Clip& page) {
         page.stop();
-        askBank(page, bank, label);
+        sound::askBank(page, bank, label);
     };
 }
 
@@ -29,7 +29,7 @@ Action sayOnRest(std::string bank, std::string label) {
 Action sayAndPlay(std::string bank, std::string label) {
     return [bank = std::move(bank), label = std::move(label)](Clip& page) {
         page.play();
-        askBank(page, bank, label);
+        sound::askBank(page, bank, label);
     };
 }
 
@@ -43,7 +43,7 @@ Action wrapTo(std::string_view label) {
 
 void finishSequence(Clip& page) {
     page.stop();
-    askEffect(page, "sfComplete");
+    sound::askEffect(page, sound::kComplete);
     page.gotoAndStop(kRestLabel);
 }
 
@@ -62,14 +62,14 @@ void definePage(Library& library, const LetterMember& m) {
 
     t.action(1, play)
         .action(kPageWait, stop)
-        .action(kPageStart, sayAndPlay(std::string(kNameBank), nameLabel(m)))
-        .action(kPageSound, sayAndPlay(std::string(kLetterSoundBank), soundLabel(m)))
-        .action(kPageWord, sayAndPlay(std::string(kWordBank), std::string(m.wordLabel)))
+        .action(kPageStart, sayAndPlay(std::string(sound::kLetterNameBank), nameLabel(m)))
+        .action(kPageSound, sayAndPlay(std::string(sound::kLetterSoundBank), soundLabel(m)))
+        .action(kPageWord, sayAndPlay(std::string(sound::kPictureWordBank), std::string(m.wordLabel)))
         .action(kPageEnd, finishSequence)
         .action(kPageWrapBeforeName, wrapTo(kLastLabel))
-        .action(kPageReplayName, sayOnRest(std::string(kNameBank), nameLabel(m)))
-        .action(kPageReplaySound, sayOnRest(std::string(kLetterSoundBank), soundLabel(m)))
-        .action(kPageReplayWord, sayOnRest(std::string(kWordBank), std::string(m.wordLabel)))
+        .action(kPageReplayName, sayOnRest(std::string(sound::kLetterNameBank), nameLabel(m)))
+        .action(kPageReplaySound, sayOnRest(std::string(sound::kLetterSoundBank), soundLabel(m)))
+        .action(kPageReplayWord, sayOnRest(std::string(sound::kPictureWordBank), std::string(m.wordLabel)))
         .action(kPageWrapAfterWord, wrapTo(kFirstLabel))
         .action(kPageWrapBeforeQuiet, wrapTo(kSecondLabel))
         .action(kPageQuiet, stop)

@@ -3,8 +3,8 @@
 #include "letters/drawings/screens.h"
 #include "engine/clip.h"
 #include "letters/frames.h"
-#include "letters/sound_requests.h"
 #include "shell/screen_button.h"
+#include "sound/requests.h"
 
 namespace qv::letters {
 
@@ -27,17 +27,17 @@ Handler handlerFor(Tap tap) {
     switch (tap) {
     case Tap::OpenPairs:
         return [](Clip& b) {
-            click(b);
+            sound::click(b);
             target(b).gotoAndStop(kPairsLabel);
         };
     case Tap::GridFromPairs:
         return [](Clip& b) {
-            click(b);
+            sound::click(b);
             target(b).gotoAndStop(kGridLabel);
         };
     case Tap::GridFromSection:
         return [](Clip& b) {
-            click(b);
+            sound::click(b);
             target(b).gotoAndPlay(kGridLabel);
         };
     case Tap::StepBack: return [](Clip& b) { target(b).prevFrame(); };

@@ -1,6 +1,7 @@
 #include "shell/life_cycle_guard.h"
 
 #include "platform/services.h"
+#include "sound/requests.h"
 
 namespace qv::shell {
 
@@ -21,7 +22,7 @@ ClipType& defineLifeCycleGuard(Library& library, GuardDefinition guard) {
     auto answer = [host](bool stopSounds) {
         return [host, stopSounds](Clip& g) {
             Services& s = services(g);
-            if (stopSounds) s.audio.stopAll();
+            if (stopSounds) sound::stopAllSounds(g);
             s.life.keepAwake();
             if (host) host(g);
         };

@@ -3,6 +3,7 @@
 #include "shell/drawings/screens.h"
 #include "platform/services.h"
 #include "shell/life_cycle_guard.h"
+#include "sound/requests.h"
 
 namespace qv::shell {
 
@@ -11,15 +12,13 @@ namespace {
 constexpr const char* kDoorType = "MainMenuQuitDoor_1";
 
 void stopAndStayAwake(Clip& c) {
-    Services& s = services(c);
-    s.audio.stopAll();
-    s.life.keepAwake();
+    sound::stopAllSounds(c);
+    services(c).life.keepAwake();
 }
 
 void stopAndExit(Clip& c) {
-    Services& s = services(c);
-    s.audio.stopAll();
-    s.life.exit();
+    sound::stopAllSounds(c);
+    services(c).life.exit();
 }
 
 } // namespace

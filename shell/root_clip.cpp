@@ -1,7 +1,6 @@
 #include "shell/root_clip.h"
 
 #include "shell/drawings/screens.h"
-#include "platform/services.h"
 #include "shell/advert_area.h"
 #include "shell/life_cycle_guard.h"
 #include "shell/player_info.h"
@@ -16,12 +15,10 @@ namespace qv::shell {
 
 namespace {
 
-void stopAllSounds(Clip& c) { services(c).audio.stopAll(); }
-
 // The end of the opening: stop, silence, load the saved records, and step onto the main menu.
 void endOpening(Clip& root) {
     root.stop();
-    stopAllSounds(root);
+    sound::stopAllSounds(root);
     root.child(kHolderName).child(kSaveControllerName).gotoAndStop(kLoadLabel);
     root.nextFrame();
 }
@@ -73,7 +70,7 @@ void defineRoot(Library& library) {
     for (int f = 1; f <= kOpeningLastFrame; ++f) root.drawing(f, art::openingFrame(f));
     root.action(1, [](Clip& c) { c.play(); })
         .action(7, [](Clip& c) { c.play(); })
-        .action(kOpeningStopAllFrame, stopAllSounds)
+        .action(kOpeningStopAllFrame, sound::stopAllSounds)
         .action(kOpeningLastFrame, endOpening);
 
     // The main menu.

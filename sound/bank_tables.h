@@ -2,6 +2,8 @@
 // The sound tables of the effects player and its banks: each label a caller may ask, and the recording
 // it starts. A bank's timeline follows from its table (see sound_bank.h).
 
+#include "sound/names.h"
+
 #include <array>
 #include <span>
 #include <string_view>
@@ -14,12 +16,12 @@ struct BankSound {
 };
 
 // clang-format off
-// The effects player's own sounds. "Click" and "BalloonPop" play one recording from two blocks.
+// The effects player's own sounds. The click and the balloon pop play one recording from two blocks.
 inline constexpr std::array<BankSound, 4> kPlayerSounds{{
-    {"Click", "BubblePopSound"},
-    {"newSemiComplete", "SemiCompleteSFX"},
-    {"sfComplete", "CompleteSFX"},
-    {"BalloonPop", "BubblePopSound"},
+    {kClick, "BubblePopSound"},
+    {kSemiComplete, "SemiCompleteSFX"},
+    {kComplete, "CompleteSFX"},
+    {kBalloonPop, "BubblePopSound"},
 }};
 
 inline constexpr std::array<BankSound, 26> kLetterNames{{
@@ -177,17 +179,17 @@ inline constexpr std::array<BankSound, 9> kNumbers{{
 
 // The card game's bank: the pop sounds at once; the cheers, the wrong-pair and the win sound wait.
 inline constexpr std::array<BankSound, 1> kCardImmediate{{
-    {"soundSFX_Click", "CardsPop"},
+    {kCardPop, "CardsPop"},
 }};
 
 inline constexpr std::array<BankSound, 7> kCardDelayed{{
-    {"HaHa", "YouWin"},
-    {"Excellent", "Excellent"},
-    {"Wonderful", "YouWin"},
-    {"theBest", "YouWin"},
-    {"Yes", "YouWin"},
-    {"OhNO", "ohNO"},
-    {"youHaveWon", "youWinSound"},
+    {kCheerHaHa, "YouWin"},
+    {kCheerExcellent, "Excellent"},
+    {kCheerWonderful, "YouWin"},
+    {kCheerTheBest, "YouWin"},
+    {kCheerYes, "YouWin"},
+    {kWrongPair, "ohNO"},
+    {kCardsWon, "youWinSound"},
 }};
 // clang-format on
 
@@ -199,19 +201,18 @@ struct BankMember {
     std::span<const BankSound> delayed;  // fifteen-frame blocks that sound after a wait
 };
 
-inline constexpr std::string_view kWordBankInstance = "allMyWords";
 inline constexpr std::string_view kWordBankType = "AllSpellingWords_8";
 
 // The spelling-word bank takes its labels from the word table, so it stands apart (see
 // wordBankSounds()); it is placed last.
 inline constexpr std::array<BankMember, 7> kTableBanks{{
-    {"SoundsOfWords", "AllAlphabetWords_9", kPictureWords, {}},
-    {"myAnimalSounds", "AllAnimalSounds_6", kAnimalCalls, {}},
-    {"NumberSounds", "AllNumberSounds_10", kNumbers, {}},
-    {"allDoubleSounds", "SoundA_ZDoubleSounds_7", kPairSounds, {}},
-    {"mySoundsA_Z", "SoundA_ZLetters_12", kLetterNames, {}},
-    {"SoundsOfA_Z", "SoundA_ZSounds_11", kLetterSounds, {}},
-    {"myCardsSound", "SoundCardGame_5", kCardImmediate, kCardDelayed},
+    {kPictureWordBank, "AllAlphabetWords_9", kPictureWords, {}},
+    {kAnimalCallBank, "AllAnimalSounds_6", kAnimalCalls, {}},
+    {kNumberBank, "AllNumberSounds_10", kNumbers, {}},
+    {kPairSoundBank, "SoundA_ZDoubleSounds_7", kPairSounds, {}},
+    {kLetterNameBank, "SoundA_ZLetters_12", kLetterNames, {}},
+    {kLetterSoundBank, "SoundA_ZSounds_11", kLetterSounds, {}},
+    {kCardBank, "SoundCardGame_5", kCardImmediate, kCardDelayed},
 }};
 
 } // namespace qv::sound

@@ -1,24 +1,22 @@
 #pragma once
-// Asking for a sound: a jump, playing, of the root's effects player or of one of its banks to a sound
-// label. A bank that lacks the label ends the asking action, as a path that does not resolve does.
+// The one way to ask for sound: the root's effects player or one of its banks sent to a sound label,
+// playing, or every sound stopped. A player or bank that lacks the label ends the asking action, as
+// a path that does not resolve does.
 
 #include "engine/clip.h"
+#include "sound/names.h"
 
 #include <string_view>
 
 namespace qv::sound {
 
-inline constexpr std::string_view kEffectsPlayer = "myGameSound";
-
-inline void askEffect(const Clip& from, std::string_view label) {
-    from.root().child(kEffectsPlayer).gotoAndPlay(label);
-}
-
-inline void askBank(const Clip& from, std::string_view bank, std::string_view label) {
-    from.root().child(kEffectsPlayer).child(bank).gotoAndPlay(label);
-}
-
+// One of the player's own sounds (kClick, kComplete, ...).
+void askEffect(const Clip& from, std::string_view label);
+// A label of one of the banks (kLetterNameBank, ...).
+void askBank(const Clip& from, std::string_view bank, std::string_view label);
 // The click most buttons give before they move on.
-inline void click(const Clip& from) { askEffect(from, "Click"); }
+void click(const Clip& from);
+// Silences every sound playing.
+void stopAllSounds(const Clip& from);
 
 } // namespace qv::sound

@@ -22,7 +22,7 @@ void defineSound(Library& library) {
     // every voice of the game to follow.
     const auto words = wordBankSounds();
     defineBank(library, {kWordBankType, words});
-    player.place({std::string(kWordBankType), std::string(kWordBankInstance), 1, playerFrames});
+    player.place({std::string(kWordBankType), std::string(kWordBank), 1, playerFrames});
 }
 
 } // namespace qv::sound

@@ -2,7 +2,6 @@
 
 #include "spelling/drawings/menu.h"
 #include "engine/clip.h"
-#include "platform/services.h"
 #include "shell/main_menu_family.h"
 #include "spelling/background.h"
 #include "spelling/controls.h"
@@ -12,6 +11,7 @@
 #include "spelling/names.h"
 #include "spelling/pause.h"
 #include "spelling/review_table.h"
+#include "sound/requests.h"
 
 #include <string>
 
@@ -27,7 +27,7 @@ void rest(Clip& c) { c.stop(); }
 // Every showing of the menu silences whatever the level or the review left sounding.
 void showMenu(Clip& spelling) {
     spelling.stop();
-    services(spelling).audio.stopAll();
+    sound::stopAllSounds(spelling);
 }
 
 Placement on(std::string_view type, std::string_view name, int first, int last, Point at = {}, int depth = 0) {

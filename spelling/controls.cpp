@@ -2,11 +2,11 @@
 
 #include "spelling/drawings/controls.h"
 #include "engine/clip.h"
-#include "platform/services.h"
 #include "shell/screen_button.h"
 #include "spelling/board_frames.h"
 #include "spelling/names.h"
 #include "spelling/pause.h"
+#include "sound/requests.h"
 
 #include <string>
 
@@ -73,7 +73,7 @@ void nextLevel(Clip& button) { holderOf(button).parent().nextFrame(); }
 void playOutro(Clip& button) { button.parent().play(); }
 
 void hearAgain(Clip& button) {
-    services(button).audio.stopAll();
+    sound::stopAllSounds(button);
     // From the rest frame this is one step back; during the run-in it starts the current word
     // rather than stepping into the block start (which would repeat its bookkeeping) or the word
     // before.

@@ -70,9 +70,6 @@ inline constexpr int kJingleRestFrame = 5;
 inline constexpr int kJingleStartFrame = 6;
 inline constexpr std::string_view kJingleRecording = "CompleteSFX";
 
-// The sound asked of the effects player when an arrow is reached.
-inline constexpr std::string_view kArrowReachedLabel = "newSemiComplete";
-
 // The activity's member of the main-menu button family.
 inline constexpr std::string_view kMainMenuButtonType = "WritingLetters_MainMenuMov_889";
 inline constexpr std::string_view kMainMenuHandler = "myMainMenuWriting";

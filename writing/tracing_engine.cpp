@@ -28,7 +28,7 @@ void arrowPressed(Clip& tester, int n) {
     arrow.gotoAndPlay(kArrowReachedFrame);
     arrow.setVisible(false);
     if (hasNext) item.child(arrowInstance(n + 1)).setVisible(true);
-    sound::askEffect(tester, kArrowReachedLabel);
+    sound::askEffect(tester, sound::kSemiComplete);
 }
 
 // Every frame while the test is on: the arrows in turn, each looked at only while it waits, so an

@@ -3,6 +3,7 @@
 // case or one digit; a capital runs exactly what its small letter runs, its name included, so the
 // kinds are the 26 small letters and the 9 digits.
 
+#include "sound/names.h"
 #include "writing/drawings/glyphs.h"
 
 #include <array>
@@ -23,43 +24,47 @@ struct TracingKind {
     Place place;
 };
 
+// The banks that say the names: the letter names and the numbers.
+inline constexpr std::string_view kNames = sound::kLetterNameBank;
+inline constexpr std::string_view kDigits = sound::kNumberBank;
+
 // clang-format off
 inline constexpr std::array<TracingKind, 35> kTracingKinds{{
-    {'a', "mySoundsA_Z", "soundSFX_highA", Place::First},
-    {'b', "mySoundsA_Z", "soundSFX_highB", Place::Middle},
-    {'c', "mySoundsA_Z", "soundSFX_highC", Place::Middle},
-    {'d', "mySoundsA_Z", "soundSFX_highD", Place::Middle},
-    {'e', "mySoundsA_Z", "soundSFX_highE", Place::Middle},
-    {'f', "mySoundsA_Z", "soundSFX_highF", Place::Middle},
-    {'g', "mySoundsA_Z", "soundSFX_highG", Place::Middle},
-    {'h', "mySoundsA_Z", "soundSFX_highH", Place::Middle},
-    {'i', "mySoundsA_Z", "soundSFX_highI", Place::Middle},
-    {'j', "mySoundsA_Z", "soundSFX_highJ", Place::Middle},
-    {'k', "mySoundsA_Z", "soundSFX_highK", Place::Middle},
-    {'l', "mySoundsA_Z", "soundSFX_highL", Place::Middle},
-    {'m', "mySoundsA_Z", "soundSFX_highM", Place::Middle},
-    {'n', "mySoundsA_Z", "soundSFX_highN", Place::Middle},
-    {'o', "mySoundsA_Z", "soundSFX_highO", Place::Middle},
-    {'p', "mySoundsA_Z", "soundSFX_highP", Place::Middle},
-    {'q', "mySoundsA_Z", "soundSFX_highQ", Place::Middle},
-    {'r', "mySoundsA_Z", "soundSFX_highR", Place::Middle},
-    {'s', "mySoundsA_Z", "soundSFX_highS", Place::Middle},
-    {'t', "mySoundsA_Z", "soundSFX_highT", Place::Middle},
-    {'u', "mySoundsA_Z", "soundSFX_highU", Place::Middle},
-    {'v', "mySoundsA_Z", "soundSFX_highV", Place::Middle},
-    {'w', "mySoundsA_Z", "soundSFX_highW", Place::Middle},
-    {'x', "mySoundsA_Z", "soundSFX_highX", Place::Middle},
-    {'y', "mySoundsA_Z", "soundSFX_highY", Place::Middle},
-    {'z', "mySoundsA_Z", "soundSFX_highZ", Place::Last},
-    {'1', "NumberSounds", "Number1", Place::First},
-    {'2', "NumberSounds", "Number2", Place::Middle},
-    {'3', "NumberSounds", "Number3", Place::Middle},
-    {'4', "NumberSounds", "Number4", Place::Middle},
-    {'5', "NumberSounds", "Number5", Place::Middle},
-    {'6', "NumberSounds", "Number6", Place::Middle},
-    {'7', "NumberSounds", "Number7", Place::Middle},
-    {'8', "NumberSounds", "Number8", Place::Middle},
-    {'9', "NumberSounds", "Number9", Place::Last},
+    {'a', kNames, "soundSFX_highA", Place::First},
+    {'b', kNames, "soundSFX_highB", Place::Middle},
+    {'c', kNames, "soundSFX_highC", Place::Middle},
+    {'d', kNames, "soundSFX_highD", Place::Middle},
+    {'e', kNames, "soundSFX_highE", Place::Middle},
+    {'f', kNames, "soundSFX_highF", Place::Middle},
+    {'g', kNames, "soundSFX_highG", Place::Middle},
+    {'h', kNames, "soundSFX_highH", Place::Middle},
+    {'i', kNames, "soundSFX_highI", Place::Middle},
+    {'j', kNames, "soundSFX_highJ", Place::Middle},
+    {'k', kNames, "soundSFX_highK", Place::Middle},
+    {'l', kNames, "soundSFX_highL", Place::Middle},
+    {'m', kNames, "soundSFX_highM", Place::Middle},
+    {'n', kNames, "soundSFX_highN", Place::Middle},
+    {'o', kNames, "soundSFX_highO", Place::Middle},
+    {'p', kNames, "soundSFX_highP", Place::Middle},
+    {'q', kNames, "soundSFX_highQ", Place::Middle},
+    {'r', kNames, "soundSFX_highR", Place::Middle},
+    {'s', kNames, "soundSFX_highS", Place::Middle},
+    {'t', kNames, "soundSFX_highT", Place::Middle},
+    {'u', kNames, "soundSFX_highU", Place::Middle},
+    {'v', kNames, "soundSFX_highV", Place::Middle},
+    {'w', kNames, "soundSFX_highW", Place::Middle},
+    {'x', kNames, "soundSFX_highX", Place::Middle},
+    {'y', kNames, "soundSFX_highY", Place::Middle},
+    {'z', kNames, "soundSFX_highZ", Place::Last},
+    {'1', kDigits, "Number1", Place::First},
+    {'2', kDigits, "Number2", Place::Middle},
+    {'3', kDigits, "Number3", Place::Middle},
+    {'4', kDigits, "Number4", Place::Middle},
+    {'5', kDigits, "Number5", Place::Middle},
+    {'6', kDigits, "Number6", Place::Middle},
+    {'7', kDigits, "Number7", Place::Middle},
+    {'8', kDigits, "Number8", Place::Middle},
+    {'9', kDigits, "Number9", Place::Last},
 }};
 // clang-format on
 

@@ -10,11 +10,6 @@
 
 namespace qv::words {
 
-// The banks under the effects player that the cubes ask.
-inline constexpr std::string_view kLetterNameBank = "mySoundsA_Z";
-inline constexpr std::string_view kLetterSoundBank = "SoundsOfA_Z";
-inline constexpr std::string_view kPairSoundBank = "allDoubleSounds";
-
 struct CubeKind {
     std::string_view kind;        // the letter or pair in capitals, as the word table writes it
     std::string_view type;        // clip type

@@ -12,12 +12,6 @@ namespace qv::words {
 
 namespace {
 
-// A request to a bank under the effects player: the bank plays the label's recording once and
-// comes back to rest by itself. A bank that is not there ends only this action.
-void ask(const Clip& cube, std::string_view bank, std::string_view label) {
-    sound::askBank(cube, bank, label);
-}
-
 // A cube brought on at or after its word's finish frame (a say-word request while cubes were off the
 // word clip) would speak out of turn and step the word clip on, saying the word again each time.
 bool cameOnLate(const Clip& cube) {
@@ -41,11 +35,15 @@ void defineCube(Library& library, const CubeKind& kind) {
             c.gotoAndStop(kind.soundStop);
             return;
         }
-        ask(c, kLetterNameBank, kind.firstName);
+        sound::askBank(c, sound::kLetterNameBank, kind.firstName);
     });
-    if (isPair(kind)) t.action(kSecondNameFrame, [kind](Clip& c) { ask(c, kLetterNameBank, kind.secondName); });
+    if (isPair(kind)) {
+        t.action(kSecondNameFrame, [kind](Clip& c) { sound::askBank(c, sound::kLetterNameBank, kind.secondName); });
+    }
     t.action(kind.nameStop, endTurn);
-    t.action(soundFrame(kind), [kind](Clip& c) { ask(c, isPair(kind) ? kPairSoundBank : kLetterSoundBank, kind.sound); });
+    t.action(soundFrame(kind), [kind](Clip& c) {
+        sound::askBank(c, isPair(kind) ? sound::kPairSoundBank : sound::kLetterSoundBank, kind.sound);
+    });
     t.action(kind.soundStop, endTurn);
 
     // Ringed while it speaks, plain while it rests.

@@ -35,7 +35,7 @@ void showControls(Clip& c) {
 Action sayWord(std::string_view label) {
     return [label](Clip& c) {
         c.stop();
-        sound::askBank(c, kWordBank, label);
+        sound::askBank(c, sound::kWordBank, label);
         c.nextFrame();
     };
 }

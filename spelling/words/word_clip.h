@@ -16,12 +16,11 @@ inline constexpr std::string_view kStopLabel = "stopRealSound";
 inline constexpr std::string_view kSayLabel = "myRealSounds";
 
 // The names the word clip reaches: its parent's next button, its parent's parent's menu button, the
-// say-word button of the spelling container on the root, and the spelling-word bank.
+// say-word button of the spelling container on the root.
 inline constexpr std::string_view kNextButton = "NextBtn";
 inline constexpr std::string_view kMenuButton = "mymenu_btn";
 inline constexpr std::string_view kSpellingContainer = "SpellingGame";
 inline constexpr std::string_view kSayWordButton = "myVolBtn";
-inline constexpr std::string_view kWordBank = "allMyWords";
 
 // A cube's instance name: `Letter` and the place of its first letter in the word.
 std::string cubeInstance(int place);

@@ -30,7 +30,7 @@ std::vector<BankLabel> everyBank() {
         out.push_back({std::string(b.instance), std::string(b.sounds[0].label), std::string(b.sounds[0].recording)});
     const auto words = sound::wordBankSounds();
     out.push_back(
-        {std::string(sound::kWordBankInstance), std::string(words[0].label), std::string(words[0].recording)});
+        {std::string(sound::kWordBank), std::string(words[0].label), std::string(words[0].recording)});
     return out;
 }
 

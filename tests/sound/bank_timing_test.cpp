@@ -31,7 +31,7 @@ std::vector<LabelCase> everyLabel() {
             out.push_back({std::string(b.instance), std::string(s.label), std::string(s.recording), true});
     }
     for (const auto& s : sound::wordBankSounds())
-        out.push_back({std::string(sound::kWordBankInstance), std::string(s.label), std::string(s.recording), false});
+        out.push_back({std::string(sound::kWordBank), std::string(s.label), std::string(s.recording), false});
     return out;
 }
 
