@@ -13,7 +13,7 @@ namespace qv::animals {
 
 namespace {
 
-void countVisit(Clip& activity) { shell::raiseHolderField(activity, "animalCount"); }
+void countVisit(Clip& activity) { shell::raiseHolderField(activity, holder::kAnimalCount); }
 
 void showPage(Clip& activity) {
     activity.stop();

@@ -32,7 +32,7 @@ void definePop(Library& library) {
                    sound::askEffect(c, sound::kBalloonPop);
                    Clip& score = gameScreen(c).child(kScoreHolderInstance).child(kScoreCounterInstance);
                    score.setText(numtext::raised(score.text()));
-                   shell::raiseHolderField(c, kStarCountField);
+                   shell::raiseHolderField(c, holder::kBalloonStarCount);
                    c.play();
                })
         .action(kPopReturnFrame,

@@ -56,7 +56,4 @@ inline constexpr std::string_view kRightDriftInstance = "rightMovement";
 inline constexpr const char* kRiseChooserType = "BalloonRandomUpMovie_1043";
 inline constexpr const char* kPopType = "BalloonPopMovie_1050";
 
-// The holder field a pop raises.
-inline constexpr std::string_view kStarCountField = "balloonStarCount";
-
 } // namespace qv::balloons

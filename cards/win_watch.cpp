@@ -33,7 +33,7 @@ Clip& playAgainOf(const Clip& watcher) { return watcher.parent().child(kPlayAgai
 void playAgain(Clip& button) {
     Clip& root = button.root();
     button.parent().parent().child(kWinWatcher).gotoAndStop(kWatcherRearm);
-    root.child(shell::kHolderName).child(shell::kSaveControllerName).gotoAndStop(shell::kSaveRequestLabel);
+    root.child(holder::kHolderName).child(shell::kSaveControllerName).gotoAndStop(shell::kSaveRequestLabel);
     root.gotoAndPlay(1);
 }
 

@@ -16,9 +16,7 @@ namespace qv::letters {
 
 namespace {
 
-constexpr std::string_view kCounter = "soundCount";
-
-void countOne(const Clip& anyClip) { shell::raiseHolderField(anyClip, kCounter); }
+void countOne(const Clip& anyClip) { shell::raiseHolderField(anyClip, holder::kSoundCount); }
 
 Placement at(std::string type, std::string name, int first, int last, Point p) {
     return {std::move(type), std::move(name), first, last, p.x, p.y, 0};

@@ -14,7 +14,7 @@ namespace {
 void clickAndSave(Clip& from) {
     Clip& root = from.root();
     sound::click(root);
-    root.child(kHolderName).child(kSaveControllerName).gotoAndStop(kSaveRequestLabel);
+    root.child(holder::kHolderName).child(kSaveControllerName).gotoAndStop(kSaveRequestLabel);
 }
 
 } // namespace

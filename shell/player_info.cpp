@@ -66,7 +66,7 @@ void definePlayerInfo(Library& library) {
 }
 
 bool saveBeforeQuit(const Clip& root) {
-    const Clip& holder = root.child(kHolderName);
+    const Clip& holder = root.child(holder::kHolderName);
     // Before the first load the fields hold their first values, not the player's: nothing is saved.
     if (holder.child(kSaveControllerName).frame() < kLoadFrame) return false;
     writeFields(holder, services(root).records);
@@ -74,7 +74,7 @@ bool saveBeforeQuit(const Clip& root) {
 }
 
 Clip& holderField(const Clip& from, std::string_view field) {
-    return from.root().child(kHolderName).child(field);
+    return from.root().child(holder::kHolderName).child(field);
 }
 
 void raiseHolderField(const Clip& from, std::string_view field) {

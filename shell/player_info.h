@@ -2,6 +2,7 @@
 // The player-info holder `PlayerInfoHolder`: fifteen text fields holding numbers as text, and the
 // save-data controller `mySavedData` that copies them from and to their saved records.
 
+#include "data/holder_fields.h"
 #include "engine/clip.h"
 #include "engine/clip_type.h"
 
@@ -12,7 +13,6 @@ namespace qv::shell {
 
 inline constexpr const char* kHolderType = "Player1Infoholder_1";
 inline constexpr const char* kSaveControllerType = "Save_Data_2";
-inline constexpr std::string_view kHolderName = "PlayerInfoHolder";
 inline constexpr std::string_view kSaveControllerName = "mySavedData";
 // The one property of every saved record.
 inline constexpr std::string_view kRecordProperty = "gameinfo";
@@ -30,21 +30,21 @@ struct HolderField {
 
 // In the order the load reads and the save writes them.
 inline constexpr std::array<HolderField, 15> kHolderFields{{
-    {"levelStage", "mySavedlevel", "1"},
-    {"ZoneSelect", "mySavedZone", "1"},
-    {"saveSoundFX", "mySavedSound", "1"},
-    {"saveMusicFX", "mySavedMusic", "1"},
-    {"soundCount", "mySoundCount", "0"},
-    {"spellingCount", "mySpellingCount", "0"},
-    {"writingCount", "myWritingCount", "0"},
-    {"writingLowerCount", "myWritingLowerCount", "0"},
-    {"writingUpperCount", "myWritingUpperCount", "0"},
-    {"writingNumsCount", "myWritingNumsCount", "0"},
-    {"balloonCount", "myBalloonCount", "0"},
-    {"balloonStarCount", "myBalloonStarCount", "0"},
-    {"animalCount", "myAnimalCount", "0"},
-    {"extraGameCount", "myExtraGameCount", "0"},
-    {"myLaunch", "myLaunchCount", "0"},
+    {holder::kLevelStage, "mySavedlevel", "1"},
+    {holder::kZoneSelect, "mySavedZone", "1"},
+    {holder::kSoundFx, "mySavedSound", "1"},
+    {holder::kMusicFx, "mySavedMusic", "1"},
+    {holder::kSoundCount, "mySoundCount", "0"},
+    {holder::kSpellingCount, "mySpellingCount", "0"},
+    {holder::kWritingCount, "myWritingCount", "0"},
+    {holder::kWritingLowerCount, "myWritingLowerCount", "0"},
+    {holder::kWritingUpperCount, "myWritingUpperCount", "0"},
+    {holder::kWritingNumsCount, "myWritingNumsCount", "0"},
+    {holder::kBalloonCount, "myBalloonCount", "0"},
+    {holder::kBalloonStarCount, "myBalloonStarCount", "0"},
+    {holder::kAnimalCount, "myAnimalCount", "0"},
+    {holder::kExtraGameCount, "myExtraGameCount", "0"},
+    {holder::kLaunch, "myLaunchCount", "0"},
 }};
 
 // Defines the holder, its field types and the controller.

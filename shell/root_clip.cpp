@@ -19,7 +19,7 @@ namespace {
 void endOpening(Clip& root) {
     root.stop();
     sound::stopAllSounds(root);
-    root.child(kHolderName).child(kSaveControllerName).gotoAndStop(kLoadLabel);
+    root.child(holder::kHolderName).child(kSaveControllerName).gotoAndStop(kLoadLabel);
     root.nextFrame();
 }
 
@@ -62,7 +62,7 @@ void defineRoot(Library& library) {
     ClipType& root = library.define(kRootType, kRootFrames);
 
     // These stand on every frame and keep their state for the whole run, across a restart too.
-    root.place({.type = kHolderType, .name = std::string(kHolderName), .first = 1, .last = kRootFrames})
+    root.place({.type = kHolderType, .name = std::string(holder::kHolderName), .first = 1, .last = kRootFrames})
         .place({.type = sound::kEffectsPlayerType, .name = std::string(sound::kEffectsPlayer), .first = 1, .last = kRootFrames})
         .place({.type = kRootGuardType, .name = std::string(kGuardName), .first = 1, .last = kRootFrames});
 

@@ -2,6 +2,7 @@
 // The root clip: the opening (frames 1 to 37) with the load at its end, the main menu on 38, and seven
 // sections of five frames, each playing into its stop frame, which holds the section's clip.
 
+#include "data/holder_fields.h"
 #include "shell/drawings/icons.h"
 #include "engine/clip_type.h"
 
@@ -31,9 +32,9 @@ inline constexpr std::array<RootSection, 7> kRootSections{{
     {"SoundGame", 39, "SoundLetters_A_ZLetters1_24", "", art::Icon::LetterSounds, "", ""},
     {"SpellingGame", 44, "SpellingMainGame_106", "SpellingGame", art::Icon::Spelling, "", ""},
     {"WritingGame", 49, "WritingMovie_883", "WritingGame", art::Icon::Handwriting, "", ""},
-    {"BalloonGame", 54, "BalloonGame_1030", "ballGame", art::Icon::Balloons, "balloonCount", ""},
+    {"BalloonGame", 54, "BalloonGame_1030", "ballGame", art::Icon::Balloons, holder::kBalloonCount, ""},
     {"AnimalGame", 59, "AnimalSounds_1069", "AnimalSounds", art::Icon::Animals, "", ""},
-    {"CardGame", 64, "Cards_RandomGames_1099", "playRandom", art::Icon::Cards, "extraGameCount", "playRandom"},
+    {"CardGame", 64, "Cards_RandomGames_1099", "playRandom", art::Icon::Cards, holder::kExtraGameCount, "playRandom"},
     {"moreInfo", 69, "ScorBoardMovie_1159", "", art::Icon::Scores, "", ""},
 }};
 

@@ -28,7 +28,7 @@ std::string shownCount(const std::string& count) {
 
 void fill(Clip& board) {
     board.stop();
-    Clip& holder = board.root().child(kHolderName);
+    Clip& holder = board.root().child(holder::kHolderName);
     for (const ScoreCount& c : kScoreCounts) board.child(c.text).setText(shownCount(holder.child(c.field).text()));
     for (const ScoreStar& s : kScoreStars) {
         const std::string& value = holder.child(s.field).text();

@@ -2,6 +2,7 @@
 // The score board on the root's "moreInfo" section: six counts copied from the player-info holder and
 // eight stars showing progress, filled once per visit on the board's frame 5.
 
+#include "data/holder_fields.h"
 #include "engine/clip_type.h"
 
 #include <algorithm>
@@ -21,12 +22,12 @@ struct ScoreCount {
 };
 
 inline constexpr std::array<ScoreCount, 6> kScoreCounts{{
-    {"mySounds", "soundCount", 0},
-    {"mySpell", "spellingCount", 1},
-    {"myWrite", "writingCount", 2},
-    {"myPop", "balloonCount", 3},
-    {"myAnimal", "animalCount", 4},
-    {"myGame", "extraGameCount", 5},
+    {"mySounds", holder::kSoundCount, 0},
+    {"mySpell", holder::kSpellingCount, 1},
+    {"myWrite", holder::kWritingCount, 2},
+    {"myPop", holder::kBalloonCount, 3},
+    {"myAnimal", holder::kAnimalCount, 4},
+    {"myGame", holder::kExtraGameCount, 5},
 }};
 
 struct StarTest {
@@ -45,14 +46,14 @@ struct ScoreStar {
 };
 
 inline constexpr std::array<ScoreStar, 8> kScoreStars{{
-    {"StarSounds", "soundCount", {{{2, 6}, {27, 7}, {67, 8}, {10, 9}}}, 4, 0, 0},
-    {"StarSpelling", "levelStage", {{{50, 6}, {22, 7}, {37, 8}, {58, 9}}}, 4, 1, 0},
-    {"StarLowerCase", "writingLowerCount", {{{1, 6}, {2, 7}}}, 2, 2, 0},
-    {"StarUpperCase", "writingUpperCount", {{{1, 6}, {2, 7}}}, 2, 2, 1},
-    {"StarNumbers", "writingNumsCount", {{{1, 6}, {2, 7}}}, 2, 2, 2},
-    {"StarPopBalloon", "balloonStarCount", {{{100, 6}, {200, 7}, {300, 8}}}, 3, 3, 0},
-    {"StarAnimals", "animalCount", {{{3, 6}, {6, 7}, {15, 8}}}, 3, 4, 0},
-    {"StarGaming", "extraGameCount", {{{1, 6}, {2, 7}}}, 2, 5, 0},
+    {"StarSounds", holder::kSoundCount, {{{2, 6}, {27, 7}, {67, 8}, {10, 9}}}, 4, 0, 0},
+    {"StarSpelling", holder::kLevelStage, {{{50, 6}, {22, 7}, {37, 8}, {58, 9}}}, 4, 1, 0},
+    {"StarLowerCase", holder::kWritingLowerCount, {{{1, 6}, {2, 7}}}, 2, 2, 0},
+    {"StarUpperCase", holder::kWritingUpperCount, {{{1, 6}, {2, 7}}}, 2, 2, 1},
+    {"StarNumbers", holder::kWritingNumsCount, {{{1, 6}, {2, 7}}}, 2, 2, 2},
+    {"StarPopBalloon", holder::kBalloonStarCount, {{{100, 6}, {200, 7}, {300, 8}}}, 3, 3, 0},
+    {"StarAnimals", holder::kAnimalCount, {{{3, 6}, {6, 7}, {15, 8}}}, 3, 4, 0},
+    {"StarGaming", holder::kExtraGameCount, {{{1, 6}, {2, 7}}}, 2, 5, 0},
 }};
 
 // How many stars a row's star can show: as many as its highest test's frame fills.

@@ -13,7 +13,7 @@ double volumeOfText(std::string_view text) {
 }
 
 double effectsVolume(const Clip& from) {
-    return volumeOfText(from.root().child(kHolderName).child(kVolumeField).text());
+    return volumeOfText(from.root().child(holder::kHolderName).child(holder::kSoundFx).text());
 }
 
 } // namespace qv::sound

@@ -1,14 +1,12 @@
 #pragma once
 // The effects volume: the player-info holder's `saveSoundFX` text, read as the sound starts.
 
+#include "data/holder_fields.h"
 #include "engine/clip.h"
 
 #include <string_view>
 
 namespace qv::sound {
-
-inline constexpr std::string_view kHolderName = "PlayerInfoHolder";
-inline constexpr std::string_view kVolumeField = "saveSoundFX";
 
 // The volume a text stands for: "" is 0 (silent); a number is clamped to 0..1; a text that is no
 // number plays at full volume, so a damaged record never silences the app.

@@ -30,11 +30,11 @@ void hideWordControls(Clip& board) {
 // first time, have the level choice open on the next level's page, and save all of it.
 void recordLevel(Clip& board, int level) {
     board.child(kReplayName).gotoAndPlay(1);
-    shell::raiseHolderField(board, kSpellingCount);
-    Clip& stage = shell::holderField(board, kLevelStage);
+    shell::raiseHolderField(board, holder::kSpellingCount);
+    Clip& stage = shell::holderField(board, holder::kLevelStage);
     if (numtext::equals(stage.text(), level)) stage.setText(numtext::write(level + 1));
-    shell::holderField(board, kZoneSelect).setText(numtext::write(recordedPage(level)));
-    board.root().child(shell::kHolderName).child(shell::kSaveControllerName).gotoAndPlay(shell::kSaveRequestLabel);
+    shell::holderField(board, holder::kZoneSelect).setText(numtext::write(recordedPage(level)));
+    board.root().child(holder::kHolderName).child(shell::kSaveControllerName).gotoAndPlay(shell::kSaveRequestLabel);
 }
 
 Action blockStartAction(int level, int block, int blocks) {

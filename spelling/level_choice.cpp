@@ -29,7 +29,7 @@ constexpr int kLockedRest = 5;
 constexpr int kOpenRest = 6;
 constexpr int kLevelButtonFrames = 10;
 
-const std::string& levelStage(const Clip& from) { return shell::holderField(from, kLevelStage).text(); }
+const std::string& levelStage(const Clip& from) { return shell::holderField(from, holder::kLevelStage).text(); }
 
 std::string levelButtonName(int level) { return "myLevel_" + std::to_string(level); }
 
@@ -134,7 +134,7 @@ Action pageFrameAction(const PageFrame& f) {
 void entryAction(Clip& choice) {
     choice.stop();
     hideArrows(choice);
-    const std::string& zone = shell::holderField(choice, kZoneSelect).text();
+    const std::string& zone = shell::holderField(choice, holder::kZoneSelect).text();
     int page = 1;
     for (const LevelPage& p : kPages)
         if (numtext::equals(zone, p.page)) page = p.page;

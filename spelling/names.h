@@ -40,9 +40,4 @@ inline constexpr std::string_view kReplayName = "rePlaytBtn";
 // The inner button of most screen buttons.
 inline constexpr std::string_view kSelectName = "selectBtn";
 
-// Holder fields the game reads and writes.
-inline constexpr std::string_view kLevelStage = "levelStage";
-inline constexpr std::string_view kZoneSelect = "ZoneSelect";
-inline constexpr std::string_view kSpellingCount = "spellingCount";
-
 } // namespace qv::spelling

@@ -33,7 +33,7 @@ void definePictureKind(Library& library, const PictureKind& kind) {
         .action(kPictureShownFrame,
                 [kind](Clip& c) {
                     c.stop();
-                    if (!numtext::atLeast(shell::holderField(c, kLevelStage).text(), 1)) return;
+                    if (!numtext::atLeast(shell::holderField(c, holder::kLevelStage).text(), 1)) return;
                     if (kind.showsNext) c.parent().child(kReviewNextName).setVisible(true);
                     if (kind.showsBack) c.parent().child(kReviewBackName).setVisible(true);
                 })

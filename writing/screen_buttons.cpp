@@ -28,7 +28,7 @@ void disarm(Clip& screen) {
 Handler chooseSet(GlyphSet set) {
     return [label = std::string(setLabel(set))](Clip& b) {
         click(b);
-        shell::raiseHolderField(b, "writingCount");
+        shell::raiseHolderField(b, holder::kWritingCount);
         screenOf(b).gotoAndStop(label);
     };
 }

@@ -3,6 +3,7 @@
 // case or one digit; a capital runs exactly what its small letter runs, its name included, so the
 // kinds are the 26 small letters and the 9 digits.
 
+#include "data/holder_fields.h"
 #include "sound/names.h"
 #include "writing/drawings/glyphs.h"
 
@@ -176,9 +177,9 @@ struct DoneFrame {
     std::string_view counter;
 };
 inline constexpr std::array<DoneFrame, 3> kDoneFrames{{
-    {GlyphSet::Lower, 32, "writingLowerCount"},
-    {GlyphSet::Upper, 60, "writingUpperCount"},
-    {GlyphSet::Digits, 71, "writingNumsCount"},
+    {GlyphSet::Lower, 32, holder::kWritingLowerCount},
+    {GlyphSet::Upper, 60, holder::kWritingUpperCount},
+    {GlyphSet::Digits, 71, holder::kWritingNumsCount},
 }};
 
 } // namespace qv::writing

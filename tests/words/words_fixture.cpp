@@ -85,12 +85,12 @@ void defineFixture(Library& library) {
 
     library.define(kFixtureRoot, 1)
         .action(1, [](Clip& c) { c.stop(); })
-        .place({.type = shell::kHolderType, .name = std::string(shell::kHolderName)})
+        .place({.type = shell::kHolderType, .name = std::string(holder::kHolderName)})
         .place({.type = sound::kEffectsPlayerType, .name = "myGameSound"})
         .place({.type = kSpellingType, .name = "SpellingGame"});
     library.define(kSilentRoot, 1)
         .action(1, [](Clip& c) { c.stop(); })
-        .place({.type = shell::kHolderType, .name = std::string(shell::kHolderName)})
+        .place({.type = shell::kHolderType, .name = std::string(holder::kHolderName)})
         .place({.type = kSpellingType, .name = "SpellingGame"});
 }
 

@@ -1,6 +1,8 @@
 #include "tools/scenario/script.h"
 
+#include "data/holder_fields.h"
 #include "engine/number_text.h"
+#include "shell/player_info.h"
 
 #include <istream>
 #include <map>
@@ -157,11 +159,6 @@ private:
     std::size_t printed_ = 0;
 };
 
-const char* const kFields[] = {"levelStage",   "ZoneSelect",        "saveSoundFX",       "saveMusicFX",
-                               "soundCount",   "spellingCount",     "writingCount",      "writingLowerCount",
-                               "writingUpperCount", "writingNumsCount", "balloonCount",  "balloonStarCount",
-                               "animalCount",  "extraGameCount",    "myLaunch"};
-
 } // namespace
 
 void run(const Script& script, Session& session, std::ostream& out) {
@@ -198,9 +195,11 @@ void run(const Script& script, Session& session, std::ostream& out) {
             } else if (v == "show") p.say("show " + a[0] + ": " + session.describe(a[0]));
             else if (v == "fields") {
                 std::string line = "fields";
-                for (const char* f : kFields) {
-                    const Clip* c = session.find(std::string("PlayerInfoHolder/") + f);
-                    line += std::string(" ") + f + "=\"" + (c ? c->text() : "?") + "\"";
+                for (const shell::HolderField& f : shell::kHolderFields) {
+                    const Clip* c = session.find(std::string(holder::kHolderName) + "/" + std::string(f.field));
+                    line += ' ';
+                    line += f.field;
+                    line += "=\"" + (c ? c->text() : "?") + "\"";
                 }
                 p.say(line);
             }

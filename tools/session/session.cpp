@@ -1,5 +1,6 @@
 #include "tools/session/session.h"
 
+#include "data/holder_fields.h"
 #include "engine/number_text.h"
 
 #include <ostream>
@@ -144,7 +145,7 @@ std::string Session::describe(std::string_view path) const {
 }
 
 std::string Session::field(std::string_view holderField) const {
-    return clip("PlayerInfoHolder/" + std::string(holderField)).text();
+    return clip(std::string(holder::kHolderName) + "/" + std::string(holderField)).text();
 }
 
 std::vector<std::string> Session::lines(std::size_t from, std::string_view prefix) const {
