@@ -3,6 +3,8 @@
 #include "app/app_library.h"
 #include "cards/card_table.h"
 #include "cards/frames.h"
+#include "data/holder_fields.h"
+#include "shell/player_info.h"
 #include "shell/root_clip.h"
 #include "spelling/level_table.h"
 #include "spelling/names.h"
@@ -113,8 +115,8 @@ std::vector<Screen> makeScreens() {
         {"WordReview",
          [](Session& s) {
              toMainMenu(s);
-             s.clip("PlayerInfoHolder/levelStage").setText("58");
-             s.clip("PlayerInfoHolder/ZoneSelect").setText("1");
+             shell::holderField(s.runtime().root(), holder::kLevelStage).setText("58");
+             shell::holderField(s.runtime().root(), holder::kZoneSelect).setText("1");
              toSpellingMenu(s);
              tapOrFail(s, "wordSelectNewMenu1");
              s.tick(12);

@@ -1,0 +1,70 @@
+# The names a clip is reached by that belong to one header, and the check that no other source spells
+# them as a literal. A typo in a spelled-again name is a sound that never plays or a count that never
+# rises; a constant of its owner the compiler checks.
+#
+# Each rule is the owning header and the names it alone may spell. A literal is caught when it is one
+# of these names, or a path that holds one ("PlayerInfoHolder/levelStage"). Comments and the tests
+# (which state the names they expect on their own) are not checked.
+set(qv_owned_names
+  "sound/names.h:myGameSound Click newSemiComplete sfComplete BalloonPop SoundsOfWords myAnimalSounds NumberSounds allDoubleSounds mySoundsA_Z SoundsOfA_Z myCardsSound allMyWords soundSFX_Click HaHa Excellent Wonderful theBest Yes OhNO youHaveWon"
+  "data/holder_fields.h:PlayerInfoHolder levelStage ZoneSelect saveSoundFX saveMusicFX soundCount spellingCount writingCount writingLowerCount writingUpperCount writingNumsCount balloonCount balloonStarCount animalCount extraGameCount myLaunch"
+)
+# The same text naming something else, and the files where it does: a recording of the same name.
+set(qv_name_homonyms
+  "Excellent:assets/recording_table.h sound/bank_tables.h"
+)
+# The folders checked.
+set(qv_named_folders engine data platform assets sound shell letters spelling writing balloons animals cards app tools)
+
+# Every breach in the sources under `root` (paths relative to it), one line each:
+# "<file>: "<literal>" spells <name>, which <owner> owns".
+function(qv_check_names root out)
+  set(names)
+  foreach(rule ${qv_owned_names})
+    string(REGEX REPLACE "^[^:]*:" "" owned "${rule}")
+    string(REPLACE " " ";" owned "${owned}")
+    list(APPEND names ${owned})
+  endforeach()
+  list(JOIN names "|" alternatives)
+  # A literal that is a name, or a path with a name as one of its parts.
+  set(literal "\"([^\"/]*/)*(${alternatives})(/[^\"]*)?\"")
+
+  set(sources)
+  foreach(folder ${qv_named_folders})
+    file(GLOB_RECURSE found RELATIVE "${root}" "${root}/${folder}/*.h" "${root}/${folder}/*.cpp")
+    list(APPEND sources ${found})
+  endforeach()
+  list(SORT sources)
+  set(breaches)
+  foreach(file ${sources})
+    file(STRINGS "${root}/${file}" lines REGEX "${literal}")
+    foreach(line ${lines})
+      string(REGEX REPLACE "//.*$" "" code "${line}")
+      string(REGEX MATCHALL "${literal}" spelled "${code}")
+      foreach(text ${spelled})
+        string(REGEX MATCHALL "[^\"/]+" parts "${text}")
+        foreach(part ${parts})
+          if(NOT part IN_LIST names)
+            continue()
+          endif()
+          set(allowed)
+          foreach(rule ${qv_owned_names} ${qv_name_homonyms})
+            if(rule MATCHES "^([^:]*):(.*)$")
+              string(REPLACE " " ";" listed "${CMAKE_MATCH_2}")
+              if(rule IN_LIST qv_owned_names AND part IN_LIST listed)
+                set(owner "${CMAKE_MATCH_1}")
+                list(APPEND allowed "${CMAKE_MATCH_1}")
+              elseif(CMAKE_MATCH_1 STREQUAL part)
+                list(APPEND allowed ${listed})
+              endif()
+            endif()
+          endforeach()
+          if(NOT file IN_LIST allowed)
+            list(APPEND breaches "${file}: ${text} spells ${part}, which ${owner} owns")
+          endif()
+        endforeach()
+      endforeach()
+    endforeach()
+  endforeach()
+  set(${out} ${breaches} PARENT_SCOPE)
+endfunction()
