@@ -1,6 +1,8 @@
 #pragma once
 // The card letters and the six boards: which letters each board lays out and where each card lies.
 
+#include "sound/bank_labels.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -118,6 +120,11 @@ inline constexpr std::string_view kCardButton = "seletcBtn";
 inline constexpr std::string_view kResetClip = "resetCard";
 
 // The letter name a card asks of the letter-name bank.
-inline std::string nameLabel(char letter) { return std::string("soundSFX_high") + letter; }
+constexpr std::string_view nameLabel(char letter) { return sound::letterName(letter); }
+static_assert([] {
+    for (const CardLetter& c : kCardLetters)
+        if (nameLabel(c.letter).empty()) return false;
+    return true;
+}());
 
 } // namespace qv::cards

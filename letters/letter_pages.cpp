@@ -18,16 +18,17 @@ void stop(Clip& page) { page.stop(); }
 void play(Clip& page) { page.play(); }
 
 // A frame that stops and says one recording: a replay frame.
-Action sayOnRest(std::string bank, std::string label) {
-    return [bank = std::move(bank), label = std::move(label)](Clip& page) {
+// The bank and the label are constants of the sound tables, which outlive every page.
+Action sayOnRest(std::string_view bank, std::string_view label) {
+    return [bank, label](Clip& page) {
         page.stop();
         sound::askBank(page, bank, label);
     };
 }
 
 // A frame of the sequence: it plays on, then asks.
-Action sayAndPlay(std::string bank, std::string label) {
-    return [bank = std::move(bank), label = std::move(label)](Clip& page) {
+Action sayAndPlay(std::string_view bank, std::string_view label) {
+    return [bank, label](Clip& page) {
         page.play();
         sound::askBank(page, bank, label);
     };
@@ -62,14 +63,14 @@ void definePage(Library& library, const LetterMember& m) {
 
     t.action(1, play)
         .action(kPageWait, stop)
-        .action(kPageStart, sayAndPlay(std::string(sound::kLetterNameBank), nameLabel(m)))
-        .action(kPageSound, sayAndPlay(std::string(sound::kLetterSoundBank), soundLabel(m)))
-        .action(kPageWord, sayAndPlay(std::string(sound::kPictureWordBank), std::string(m.wordLabel)))
+        .action(kPageStart, sayAndPlay(sound::kLetterNameBank, nameLabel(m)))
+        .action(kPageSound, sayAndPlay(sound::kLetterSoundBank, soundLabel(m)))
+        .action(kPageWord, sayAndPlay(sound::kPictureWordBank, wordLabel(m)))
         .action(kPageEnd, finishSequence)
         .action(kPageWrapBeforeName, wrapTo(kLastLabel))
-        .action(kPageReplayName, sayOnRest(std::string(sound::kLetterNameBank), nameLabel(m)))
-        .action(kPageReplaySound, sayOnRest(std::string(sound::kLetterSoundBank), soundLabel(m)))
-        .action(kPageReplayWord, sayOnRest(std::string(sound::kPictureWordBank), std::string(m.wordLabel)))
+        .action(kPageReplayName, sayOnRest(sound::kLetterNameBank, nameLabel(m)))
+        .action(kPageReplaySound, sayOnRest(sound::kLetterSoundBank, soundLabel(m)))
+        .action(kPageReplayWord, sayOnRest(sound::kPictureWordBank, wordLabel(m)))
         .action(kPageWrapAfterWord, wrapTo(kFirstLabel))
         .action(kPageWrapBeforeQuiet, wrapTo(kSecondLabel))
         .action(kPageQuiet, stop)

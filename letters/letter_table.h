@@ -2,6 +2,8 @@
 // The 26 letters of the activity, A to Z: each has a button on the letter grid, a section of five
 // board frames and a letter page. Everything else about a letter follows from its place here.
 
+#include "sound/bank_labels.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -11,37 +13,36 @@ namespace qv::letters {
 struct LetterMember {
     char letter;                // upper case
     std::string_view pageClass; // the letter page's clip type
-    std::string_view wordLabel; // the picture word, asked of the picture-word bank
 };
 
 // clang-format off
 inline constexpr std::array<LetterMember, 26> kLetters{{
-    {'A', "SoundMovieA_74", "sfApple"},
-    {'B', "SoundMovieB_81", "sfBall"},
-    {'C', "SoundMovieC_82", "sfCat"},
-    {'D', "SoundMovieD_83", "sfDog"},
-    {'E', "SoundMovieE_84", "sfElephant"},
-    {'F', "SoundMovieF_85", "sfFish"},
-    {'G', "SoundMovieG_86", "sfGorilla"},
-    {'H', "SoundMovieH_87", "sfHat"},
-    {'I', "SoundMovieI_88", "sfIgloo"},
-    {'J', "SoundMovieJ_89", "sfJuice"},
-    {'K', "SoundMovieK_90", "sfKite"},
-    {'L', "SoundMovieL_91", "sfLion"},
-    {'M', "SoundMovieM_92", "sfMonkey"},
-    {'N', "SoundMovieN_93", "sfNest"},
-    {'O', "SoundMovieO_94", "sfOrange"},
-    {'P', "SoundMovieP_95", "sfPen"},
-    {'Q', "SoundMovieQ_96", "sfQueen"},
-    {'R', "SoundMovieR_97", "sfRing"},
-    {'S', "SoundMovieS_98", "sfSun"},
-    {'T', "SoundMovieT_99", "sfTrain"},
-    {'U', "SoundMovieU_100", "sfUmbrella"},
-    {'V', "SoundMovieV_101", "sfVan"},
-    {'W', "SoundMovieW_102", "sfWatch"},
-    {'X', "SoundMovieX_103", "sfXylophone"},
-    {'Y', "SoundMovieY_104", "sfYellow"},
-    {'Z', "SoundMovieZ_105", "sfZebra"},
+    {'A', "SoundMovieA_74"},
+    {'B', "SoundMovieB_81"},
+    {'C', "SoundMovieC_82"},
+    {'D', "SoundMovieD_83"},
+    {'E', "SoundMovieE_84"},
+    {'F', "SoundMovieF_85"},
+    {'G', "SoundMovieG_86"},
+    {'H', "SoundMovieH_87"},
+    {'I', "SoundMovieI_88"},
+    {'J', "SoundMovieJ_89"},
+    {'K', "SoundMovieK_90"},
+    {'L', "SoundMovieL_91"},
+    {'M', "SoundMovieM_92"},
+    {'N', "SoundMovieN_93"},
+    {'O', "SoundMovieO_94"},
+    {'P', "SoundMovieP_95"},
+    {'Q', "SoundMovieQ_96"},
+    {'R', "SoundMovieR_97"},
+    {'S', "SoundMovieS_98"},
+    {'T', "SoundMovieT_99"},
+    {'U', "SoundMovieU_100"},
+    {'V', "SoundMovieV_101"},
+    {'W', "SoundMovieW_102"},
+    {'X', "SoundMovieX_103"},
+    {'Y', "SoundMovieY_104"},
+    {'Z', "SoundMovieZ_105"},
 }};
 // clang-format on
 
@@ -53,9 +54,16 @@ inline std::string buttonHandler(const LetterMember& m) { return "myBtnAlphabetL
 // Appended rather than `"L" + letterText(m)`: GCC 12 warns falsely (-Wrestrict) on a literal plus a
 // temporary string once this is inlined.
 inline std::string sectionLabel(const LetterMember& m) { return std::string("L").append(letterText(m)); }
-inline std::string nameLabel(const LetterMember& m) { return "soundSFX_high" + letterText(m); }
-inline std::string soundLabel(const LetterMember& m) { return "soundSFX_" + letterText(m); }
+// The labels the letter's page asks for: its name, its sound and its picture word.
+constexpr std::string_view nameLabel(const LetterMember& m) { return sound::letterName(m.letter); }
+constexpr std::string_view soundLabel(const LetterMember& m) { return sound::letterSound(m.letter); }
+constexpr std::string_view wordLabel(const LetterMember& m) { return sound::pictureWord(m.letter); }
+static_assert([] {
+    for (const LetterMember& m : kLetters)
+        if (nameLabel(m).empty() || soundLabel(m).empty() || wordLabel(m).empty()) return false;
+    return true;
+}());
 // The word as a child reads it: the label without its "sf".
-inline std::string_view pictureWord(const LetterMember& m) { return m.wordLabel.substr(2); }
+constexpr std::string_view pictureWord(const LetterMember& m) { return wordLabel(m).substr(2); }
 
 } // namespace qv::letters

@@ -1,6 +1,8 @@
 #pragma once
 // The 17 letter pairs of the letter-pair page, in the page's order.
 
+#include "sound/bank_labels.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -13,6 +15,11 @@ inline constexpr std::array<std::string_view, 17> kPairs{
 
 inline std::string pairButtonName(std::string_view pair) { return std::string(pair) + "_Btn"; }
 inline std::string pairHandler(std::string_view pair) { return "myBtnAlphabetLetters_" + std::string(pair); }
-inline std::string pairSoundLabel(std::string_view pair) { return "soundSFX_" + std::string(pair); }
+constexpr std::string_view pairSoundLabel(std::string_view pair) { return sound::pairSound(pair); }
+static_assert([] {
+    for (std::string_view pair : kPairs)
+        if (pairSoundLabel(pair).empty()) return false;
+    return true;
+}());
 
 } // namespace qv::letters

@@ -4,7 +4,7 @@
 // kinds are the 26 small letters and the 9 digits.
 
 #include "data/holder_fields.h"
-#include "sound/names.h"
+#include "sound/bank_labels.h"
 #include "writing/drawings/glyphs.h"
 
 #include <array>
@@ -31,43 +31,50 @@ inline constexpr std::string_view kDigits = sound::kNumberBank;
 
 // clang-format off
 inline constexpr std::array<TracingKind, 35> kTracingKinds{{
-    {'a', kNames, "soundSFX_highA", Place::First},
-    {'b', kNames, "soundSFX_highB", Place::Middle},
-    {'c', kNames, "soundSFX_highC", Place::Middle},
-    {'d', kNames, "soundSFX_highD", Place::Middle},
-    {'e', kNames, "soundSFX_highE", Place::Middle},
-    {'f', kNames, "soundSFX_highF", Place::Middle},
-    {'g', kNames, "soundSFX_highG", Place::Middle},
-    {'h', kNames, "soundSFX_highH", Place::Middle},
-    {'i', kNames, "soundSFX_highI", Place::Middle},
-    {'j', kNames, "soundSFX_highJ", Place::Middle},
-    {'k', kNames, "soundSFX_highK", Place::Middle},
-    {'l', kNames, "soundSFX_highL", Place::Middle},
-    {'m', kNames, "soundSFX_highM", Place::Middle},
-    {'n', kNames, "soundSFX_highN", Place::Middle},
-    {'o', kNames, "soundSFX_highO", Place::Middle},
-    {'p', kNames, "soundSFX_highP", Place::Middle},
-    {'q', kNames, "soundSFX_highQ", Place::Middle},
-    {'r', kNames, "soundSFX_highR", Place::Middle},
-    {'s', kNames, "soundSFX_highS", Place::Middle},
-    {'t', kNames, "soundSFX_highT", Place::Middle},
-    {'u', kNames, "soundSFX_highU", Place::Middle},
-    {'v', kNames, "soundSFX_highV", Place::Middle},
-    {'w', kNames, "soundSFX_highW", Place::Middle},
-    {'x', kNames, "soundSFX_highX", Place::Middle},
-    {'y', kNames, "soundSFX_highY", Place::Middle},
-    {'z', kNames, "soundSFX_highZ", Place::Last},
-    {'1', kDigits, "Number1", Place::First},
-    {'2', kDigits, "Number2", Place::Middle},
-    {'3', kDigits, "Number3", Place::Middle},
-    {'4', kDigits, "Number4", Place::Middle},
-    {'5', kDigits, "Number5", Place::Middle},
-    {'6', kDigits, "Number6", Place::Middle},
-    {'7', kDigits, "Number7", Place::Middle},
-    {'8', kDigits, "Number8", Place::Middle},
-    {'9', kDigits, "Number9", Place::Last},
+    {'a', kNames, sound::letterName('a'), Place::First},
+    {'b', kNames, sound::letterName('b'), Place::Middle},
+    {'c', kNames, sound::letterName('c'), Place::Middle},
+    {'d', kNames, sound::letterName('d'), Place::Middle},
+    {'e', kNames, sound::letterName('e'), Place::Middle},
+    {'f', kNames, sound::letterName('f'), Place::Middle},
+    {'g', kNames, sound::letterName('g'), Place::Middle},
+    {'h', kNames, sound::letterName('h'), Place::Middle},
+    {'i', kNames, sound::letterName('i'), Place::Middle},
+    {'j', kNames, sound::letterName('j'), Place::Middle},
+    {'k', kNames, sound::letterName('k'), Place::Middle},
+    {'l', kNames, sound::letterName('l'), Place::Middle},
+    {'m', kNames, sound::letterName('m'), Place::Middle},
+    {'n', kNames, sound::letterName('n'), Place::Middle},
+    {'o', kNames, sound::letterName('o'), Place::Middle},
+    {'p', kNames, sound::letterName('p'), Place::Middle},
+    {'q', kNames, sound::letterName('q'), Place::Middle},
+    {'r', kNames, sound::letterName('r'), Place::Middle},
+    {'s', kNames, sound::letterName('s'), Place::Middle},
+    {'t', kNames, sound::letterName('t'), Place::Middle},
+    {'u', kNames, sound::letterName('u'), Place::Middle},
+    {'v', kNames, sound::letterName('v'), Place::Middle},
+    {'w', kNames, sound::letterName('w'), Place::Middle},
+    {'x', kNames, sound::letterName('x'), Place::Middle},
+    {'y', kNames, sound::letterName('y'), Place::Middle},
+    {'z', kNames, sound::letterName('z'), Place::Last},
+    {'1', kDigits, sound::numberName('1'), Place::First},
+    {'2', kDigits, sound::numberName('2'), Place::Middle},
+    {'3', kDigits, sound::numberName('3'), Place::Middle},
+    {'4', kDigits, sound::numberName('4'), Place::Middle},
+    {'5', kDigits, sound::numberName('5'), Place::Middle},
+    {'6', kDigits, sound::numberName('6'), Place::Middle},
+    {'7', kDigits, sound::numberName('7'), Place::Middle},
+    {'8', kDigits, sound::numberName('8'), Place::Middle},
+    {'9', kDigits, sound::numberName('9'), Place::Last},
 }};
 // clang-format on
+
+// Every name is one its bank holds.
+static_assert([] {
+    for (const TracingKind& k : kTracingKinds)
+        if (k.nameLabel.empty()) return false;
+    return true;
+}());
 
 // One tracing item: its clip type, the frame of the handwriting screen that holds it, and its stroke
 // clip, whose last step frame is 5 plus the item's count of arrows and whose last frame comes after.

@@ -4,6 +4,8 @@
 // clip sets it playing again; it steps its word clip on at the end of each turn. The kinds differ
 // only in their labels and, for D, in the frames of its turns.
 
+#include "sound/bank_labels.h"
+
 #include <array>
 #include <optional>
 #include <string_view>
@@ -26,49 +28,68 @@ constexpr bool isPair(const CubeKind& k) { return !k.secondName.empty(); }
 // The sound is asked on the frame after the name turn ends.
 constexpr int soundFrame(const CubeKind& k) { return k.nameStop + 1; }
 
+// A kind whose labels are its letters' names and its letter or pair sound, from the banks' tables.
+constexpr CubeKind cube(std::string_view kind, std::string_view type, int nameStop, int soundStop) {
+    const bool pair = kind.size() == 2;
+    return {kind,
+            type,
+            sound::letterName(kind[0]),
+            pair ? sound::letterName(kind[1]) : std::string_view{},
+            pair ? sound::pairSound(kind) : sound::letterSound(kind[0]),
+            nameStop,
+            soundStop};
+}
+
 // clang-format off
 inline constexpr std::array<CubeKind, 38> kCubeKinds{{
-    {"A", "SpellingCubes_ABtn2_186", "soundSFX_highA", "", "soundSFX_A", 20, 40},
-    {"B", "SpellingCubes_BBtn2_195", "soundSFX_highB", "", "soundSFX_B", 20, 40},
-    {"C", "SpellingCubes_CBtn2_197", "soundSFX_highC", "", "soundSFX_C", 20, 40},
+    cube("A", "SpellingCubes_ABtn2_186", 20, 40),
+    cube("B", "SpellingCubes_BBtn2_195", 20, 40),
+    cube("C", "SpellingCubes_CBtn2_197", 20, 40),
     // D waits 24 frames after its name, not 19.
-    {"D", "SpellingCubes_DBtn2_241", "soundSFX_highD", "", "soundSFX_D", 25, 45},
-    {"E", "SpellingCubes_EBtn2_262", "soundSFX_highE", "", "soundSFX_E", 20, 40},
-    {"F", "SpellingCubes_FBtn2_215", "soundSFX_highF", "", "soundSFX_F", 20, 40},
-    {"G", "SpellingCubes_GBtn2_228", "soundSFX_highG", "", "soundSFX_G", 20, 40},
-    {"H", "SpellingCubes_HBtn2_245", "soundSFX_highH", "", "soundSFX_H", 20, 40},
-    {"I", "SpellingCubes_IBtn2_280", "soundSFX_highI", "", "soundSFX_I", 20, 40},
-    {"J", "SpellingCubes_JBtn2_236", "soundSFX_highJ", "", "soundSFX_J", 20, 40},
-    {"K", "SpellingCubes_KBtn2_405", "soundSFX_highK", "", "soundSFX_K", 20, 40},
-    {"L", "SpellingCubes_LBtn2_252", "soundSFX_highL", "", "soundSFX_L", 20, 40},
-    {"M", "SpellingCubes_MBtn2_217", "soundSFX_highM", "", "soundSFX_M", 20, 40},
-    {"N", "SpellingCubes_NBtn2_212", "soundSFX_highN", "", "soundSFX_N", 20, 40},
-    {"O", "SpellingCubes_OBtn2_313", "soundSFX_highO", "", "soundSFX_O", 20, 40},
-    {"P", "SpellingCubes_PBtn2_220", "soundSFX_highP", "", "soundSFX_P", 20, 40},
-    {"R", "SpellingCubes_RBtn2_199", "soundSFX_highR", "", "soundSFX_R", 20, 40},
-    {"S", "SpellingCubes_SBtn2_210", "soundSFX_highS", "", "soundSFX_S", 20, 40},
-    {"T", "SpellingCubes_TBtn2_193", "soundSFX_highT", "", "soundSFX_T", 20, 40},
-    {"U", "SpellingCubes_UBtn2_256", "soundSFX_highU", "", "soundSFX_U", 20, 40},
-    {"V", "SpellingCubes_VBtn2_412", "soundSFX_highV", "", "soundSFX_V", 20, 40},
-    {"W", "SpellingCubes_WBtn2_230", "soundSFX_highW", "", "soundSFX_W", 20, 40},
-    {"X", "SpellingCubes_XBtn2_385", "soundSFX_highX", "", "soundSFX_X", 20, 40},
-    {"Y", "SpellingCubes_YBtn2_239", "soundSFX_highY", "", "soundSFX_Y", 20, 40},
-    {"Z", "SpellingCubes_ZBtn2_352", "soundSFX_highZ", "", "soundSFX_Z", 20, 40},
-    {"AI", "SpellingCubes_AIBtn2_425", "soundSFX_highA", "soundSFX_highI", "soundSFX_AI", 40, 60},
-    {"AR", "SpellingCubes_ARBtn2_372", "soundSFX_highA", "soundSFX_highR", "soundSFX_AR", 40, 60},
-    {"CH", "SpellingCubes_CHBtn2_370", "soundSFX_highC", "soundSFX_highH", "soundSFX_CH", 40, 60},
-    {"CK", "SpellingCubes_CKBtn2_531", "soundSFX_highC", "soundSFX_highK", "soundSFX_CK", 40, 60},
-    {"EE", "SpellingCubes_EEBtn2_359", "soundSFX_highE", "soundSFX_highE", "soundSFX_EE", 40, 60},
-    {"ER", "SpellingCubes_ERBtn2_305", "soundSFX_highE", "soundSFX_highR", "soundSFX_ER", 40, 60},
-    {"IE", "SpellingCubes_IEBtn2_474", "soundSFX_highI", "soundSFX_highE", "soundSFX_IE", 40, 60},
-    {"OA", "SpellingCubes_OABtn2_539", "soundSFX_highO", "soundSFX_highA", "soundSFX_OA", 40, 60},
-    {"OO", "SpellingCubes_OOBtn2_353", "soundSFX_highO", "soundSFX_highO", "soundSFX_OO", 40, 60},
-    {"OR", "SpellingCubes_ORBtn2_254", "soundSFX_highO", "soundSFX_highR", "soundSFX_OR", 40, 60},
-    {"OU", "SpellingCubes_OUBtn2_549", "soundSFX_highO", "soundSFX_highU", "soundSFX_OU", 40, 60},
-    {"SH", "SpellingCubes_SHBtn2_363", "soundSFX_highS", "soundSFX_highH", "soundSFX_SH", 40, 60},
-    {"TH", "SpellingCubes_THBtn2_410", "soundSFX_highT", "soundSFX_highH", "soundSFX_TH", 40, 60},
+    cube("D", "SpellingCubes_DBtn2_241", 25, 45),
+    cube("E", "SpellingCubes_EBtn2_262", 20, 40),
+    cube("F", "SpellingCubes_FBtn2_215", 20, 40),
+    cube("G", "SpellingCubes_GBtn2_228", 20, 40),
+    cube("H", "SpellingCubes_HBtn2_245", 20, 40),
+    cube("I", "SpellingCubes_IBtn2_280", 20, 40),
+    cube("J", "SpellingCubes_JBtn2_236", 20, 40),
+    cube("K", "SpellingCubes_KBtn2_405", 20, 40),
+    cube("L", "SpellingCubes_LBtn2_252", 20, 40),
+    cube("M", "SpellingCubes_MBtn2_217", 20, 40),
+    cube("N", "SpellingCubes_NBtn2_212", 20, 40),
+    cube("O", "SpellingCubes_OBtn2_313", 20, 40),
+    cube("P", "SpellingCubes_PBtn2_220", 20, 40),
+    cube("R", "SpellingCubes_RBtn2_199", 20, 40),
+    cube("S", "SpellingCubes_SBtn2_210", 20, 40),
+    cube("T", "SpellingCubes_TBtn2_193", 20, 40),
+    cube("U", "SpellingCubes_UBtn2_256", 20, 40),
+    cube("V", "SpellingCubes_VBtn2_412", 20, 40),
+    cube("W", "SpellingCubes_WBtn2_230", 20, 40),
+    cube("X", "SpellingCubes_XBtn2_385", 20, 40),
+    cube("Y", "SpellingCubes_YBtn2_239", 20, 40),
+    cube("Z", "SpellingCubes_ZBtn2_352", 20, 40),
+    cube("AI", "SpellingCubes_AIBtn2_425", 40, 60),
+    cube("AR", "SpellingCubes_ARBtn2_372", 40, 60),
+    cube("CH", "SpellingCubes_CHBtn2_370", 40, 60),
+    cube("CK", "SpellingCubes_CKBtn2_531", 40, 60),
+    cube("EE", "SpellingCubes_EEBtn2_359", 40, 60),
+    cube("ER", "SpellingCubes_ERBtn2_305", 40, 60),
+    cube("IE", "SpellingCubes_IEBtn2_474", 40, 60),
+    cube("OA", "SpellingCubes_OABtn2_539", 40, 60),
+    cube("OO", "SpellingCubes_OOBtn2_353", 40, 60),
+    cube("OR", "SpellingCubes_ORBtn2_254", 40, 60),
+    cube("OU", "SpellingCubes_OUBtn2_549", 40, 60),
+    cube("SH", "SpellingCubes_SHBtn2_363", 40, 60),
+    cube("TH", "SpellingCubes_THBtn2_410", 40, 60),
 }};
 // clang-format on
+
+// Every label is one its bank holds.
+static_assert([] {
+    for (const CubeKind& k : kCubeKinds)
+        if (k.firstName.empty() || k.sound.empty() || (k.kind.size() == 2 && k.secondName.empty())) return false;
+    return true;
+}());
 
 constexpr std::optional<CubeKind> cubeKind(std::string_view kind) {
     for (const CubeKind& k : kCubeKinds)

@@ -18,6 +18,16 @@ set(cases
   "assets/recording_table.h|{'Excellent', 'cheers/excellent.wav'},|allowed"       # a recording of that name
   "cards/feedback.cpp|askBank(c, kCardBank, 'Excellent')|breach"
   "tests/sound/bank_test.cpp|rig.ask('mySoundsA_Z', 'soundSFX_highC')|allowed"  # tests are not checked
+  # The banks' labels, by their rule.
+  "sound/bank_tables.h|{'soundSFX_highA', 'SFXsound_highA'},|allowed"
+  "writing/table.h|{'a', kNames, 'soundSFX_highA', Place::First},|breach"
+  "letters/table.h|return 'soundSFX_high' + letterText(m)|breach"                  # a label built again
+  "letters/table.h|{'A', 'SoundMovieA_74', 'sfApple'},|breach"
+  "writing/table.h|{'1', kDigits, 'Number1', Place::First},|breach"
+  "animals/table.h|{'Bat', '', 'soundSFX_Bat', '', '', 0},|breach"
+  "sound/bank_labels.h|return labelOf(kLetterNames, 'soundSFX_high', key)|allowed"  # the lookups by rule
+  "data/word_table.h|{1, 'cat', 1, 1, 'sfxcat', false},|allowed"                    # the word bank's own rule
+  "assets/recording_table.h|{'SFXsound_highA', 'letters/a.wav'},|allowed"
 )
 
 file(REMOVE_RECURSE "${WORK}")

@@ -2,16 +2,22 @@
 # them as a literal. A typo in a spelled-again name is a sound that never plays or a count that never
 # rises; a constant of its owner the compiler checks.
 #
-# Each rule is the owning header and the names it alone may spell. A literal is caught when it is one
-# of these names, or a path that holds one ("PlayerInfoHolder/levelStage"). Comments and the tests
-# (which state the names they expect on their own) are not checked.
+# Each rule is the owning header and the names it alone may spell; a name may be a pattern (the banks'
+# labels, by the rule of each bank). A literal is caught when it is one of these names, or a path that
+# holds one ("PlayerInfoHolder/levelStage"). Comments and the tests (which state the names they expect
+# on their own) are not checked.
 set(qv_owned_names
   "sound/names.h:myGameSound Click newSemiComplete sfComplete BalloonPop SoundsOfWords myAnimalSounds NumberSounds allDoubleSounds mySoundsA_Z SoundsOfA_Z myCardsSound allMyWords soundSFX_Click HaHa Excellent Wonderful theBest Yes OhNO youHaveWon"
   "data/holder_fields.h:PlayerInfoHolder levelStage ZoneSelect saveSoundFX saveMusicFX soundCount spellingCount writingCount writingLowerCount writingUpperCount writingNumsCount balloonCount balloonStarCount animalCount extraGameCount myLaunch"
+  # Letter names and sounds, pair sounds, animal calls; picture words; numbers.
+  "sound/bank_tables.h:soundSFX_[A-Za-z_]+ sf[A-Z][A-Za-z]* Number[1-9]"
 )
-# The same text naming something else, and the files where it does: a recording of the same name.
+# Other files that may spell a name, and why: the same text naming a recording, or the lookups of
+# the banks' labels by their rule (the labels' common beginnings).
 set(qv_name_homonyms
   "Excellent:assets/recording_table.h sound/bank_tables.h"
+  "soundSFX_[A-Za-z_]+:sound/bank_labels.h"
+  "Number[1-9]:sound/bank_labels.h"
 )
 # The folders checked.
 set(qv_named_folders engine data platform assets sound shell letters spelling writing balloons animals cards app tools)
@@ -44,22 +50,8 @@ function(qv_check_names root out)
       foreach(text ${spelled})
         string(REGEX MATCHALL "[^\"/]+" parts "${text}")
         foreach(part ${parts})
-          if(NOT part IN_LIST names)
-            continue()
-          endif()
-          set(allowed)
-          foreach(rule ${qv_owned_names} ${qv_name_homonyms})
-            if(rule MATCHES "^([^:]*):(.*)$")
-              string(REPLACE " " ";" listed "${CMAKE_MATCH_2}")
-              if(rule IN_LIST qv_owned_names AND part IN_LIST listed)
-                set(owner "${CMAKE_MATCH_1}")
-                list(APPEND allowed "${CMAKE_MATCH_1}")
-              elseif(CMAKE_MATCH_1 STREQUAL part)
-                list(APPEND allowed ${listed})
-              endif()
-            endif()
-          endforeach()
-          if(NOT file IN_LIST allowed)
+          qv_name_places("${part}" owner allowed)
+          if(owner AND NOT file IN_LIST allowed)
             list(APPEND breaches "${file}: ${text} spells ${part}, which ${owner} owns")
           endif()
         endforeach()
@@ -67,4 +59,31 @@ function(qv_check_names root out)
     endforeach()
   endforeach()
   set(${out} ${breaches} PARENT_SCOPE)
+endfunction()
+
+# The owner of a part of a literal ("" when it is no owned name) and every file that may spell it.
+function(qv_name_places part out_owner out_allowed)
+  set(owner)
+  set(allowed)
+  foreach(rule ${qv_owned_names} ${qv_name_homonyms})
+    if(NOT rule MATCHES "^([^:]*):(.*)$")
+      continue()
+    endif()
+    set(head "${CMAKE_MATCH_1}")
+    string(REPLACE " " ";" listed "${CMAKE_MATCH_2}")
+    if(rule IN_LIST qv_owned_names)
+      foreach(name ${listed})
+        if(part MATCHES "^(${name})$")
+          if(NOT owner)
+            set(owner "${head}")
+          endif()
+          list(APPEND allowed "${head}")
+        endif()
+      endforeach()
+    elseif(part MATCHES "^(${head})$")
+      list(APPEND allowed ${listed})
+    endif()
+  endforeach()
+  set(${out_owner} "${owner}" PARENT_SCOPE)
+  set(${out_allowed} ${allowed} PARENT_SCOPE)
 endfunction()
