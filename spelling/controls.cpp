@@ -6,6 +6,7 @@
 #include "spelling/board_frames.h"
 #include "spelling/names.h"
 #include "spelling/pause.h"
+#include "spelling/words/word_clip.h"
 #include "sound/requests.h"
 
 #include <string>
@@ -84,7 +85,7 @@ void hearAgain(Clip& button) {
 void replayLevel(Clip& button) { holderOf(button).gotoAndPlay(1); }
 
 void sayWord(Clip& button) {
-    button.root().child(kSpellingInstance).child(kBoardName).child(kWordName).gotoAndPlay("myRealSounds");
+    button.root().child(kSpellingInstance).child(kBoardName).child(kWordName).gotoAndPlay(words::kSayLabel);
 }
 
 void continueSpelling(Clip& button) { continueWord(holderOf(button)); }

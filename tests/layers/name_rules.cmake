@@ -9,6 +9,8 @@
 set(qv_owned_names
   "sound/names.h:myGameSound Click newSemiComplete sfComplete BalloonPop SoundsOfWords myAnimalSounds NumberSounds allDoubleSounds mySoundsA_Z SoundsOfA_Z myCardsSound allMyWords soundSFX_Click HaHa Excellent Wonderful theBest Yes OhNO youHaveWon"
   "data/holder_fields.h:PlayerInfoHolder levelStage ZoneSelect saveSoundFX saveMusicFX soundCount spellingCount writingCount writingLowerCount writingUpperCount writingNumsCount balloonCount balloonStarCount animalCount extraGameCount myLaunch"
+  # The word clip's labels that the spelling game's say-word button asks for.
+  "spelling/words/word_clip.h:myRealSounds stopRealSound"
   # Letter names and sounds, pair sounds, animal calls; picture words; numbers.
   "sound/bank_tables.h:soundSFX_[A-Za-z_]+ sf[A-Z][A-Za-z]* Number[1-9]"
 )
