@@ -33,7 +33,7 @@ void restartBothCards(Clip& card, char letter) {
 void defineCardClip(Library& library, const CardLetter& row) {
     const char letter = row.letter;
     ClipType& t = library.define(std::string(row.cardClass), kCardFrames);
-    for (int f = 1; f <= kCardFrames; ++f) t.drawing(f, art::cardFrame(letter, f));
+    for (int f = 1; f <= kCardFrames; ++f) t.drawing(f, [letter, f] { return art::cardFrame(letter, f); });
     t.place({.type = kCardBackType, .name = std::string(kCardButton), .first = kCardFaceDown, .last = kCardFaceDown})
         .place({.type = std::string(row.resetClass), .name = std::string(kResetClip), .first = 1, .last = kCardFrames})
         .place({.type = kCardClickType, .name = "", .first = kCardTurnFirst, .last = kCardTurnLast});

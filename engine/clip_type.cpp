@@ -46,30 +46,74 @@ ClipType& ClipType::drawing(int frame, Drawing drawing) {
     return drawingSpan(frame, frame, std::move(drawing));
 }
 
-std::uint16_t ClipType::addLook(Drawing drawing) {
-    if (looks_.size() >= 0xffff) throw std::length_error("clip type " + name_ + " has too many drawings");
-    // Kept for the whole run: without the slack a drawing's vector grew with.
+namespace {
+
+// Kept for the whole run: without the slack a drawing's vectors grew with.
+void shrink(Drawing& drawing) {
     drawing.shrink_to_fit();
     for (Primitive& p : drawing) {
         p.points.shrink_to_fit();
         p.text.shrink_to_fit();
     }
-    auto shared = std::make_shared<const Drawing>(std::move(drawing));
-    auto box = boundsOf(*shared);
-    looks_.push_back({std::move(shared), box});
+}
+
+} // namespace
+
+ClipType::Look& ClipType::newLook() {
+    if (looks_.size() >= 0xffff) throw std::length_error("clip type " + name_ + " has too many drawings");
+    return *looks_.emplace_back(std::make_unique<Look>());
+}
+
+std::uint16_t ClipType::addLook(Drawing drawing) {
+    Look& l = newLook();
+    std::call_once(l.made, [&] {
+        l.drawing = std::move(drawing);
+        shrink(l.drawing);
+        l.bounds = boundsOf(l.drawing);
+    });
     return static_cast<std::uint16_t>(looks_.size());
+}
+
+std::uint16_t ClipType::addLook(DrawingMaker make) {
+    newLook().make = std::move(make);
+    return static_cast<std::uint16_t>(looks_.size());
+}
+
+const ClipType::Look& ClipType::madeLook(std::uint16_t look) const {
+    Look& l = *looks_[look - 1];
+    std::call_once(l.made, [&l] {
+        l.drawing = l.make();
+        shrink(l.drawing);
+        l.bounds = boundsOf(l.drawing);
+        l.make = nullptr;
+    });
+    return l;
 }
 
 ClipType& ClipType::drawingSpan(int first, int last, Drawing drawing) {
     checkFrame(first);
     checkFrame(last);
-    const std::uint16_t look = addLook(std::move(drawing));
+    return showOn(first, last, addLook(std::move(drawing)));
+}
+
+ClipType& ClipType::drawing(int frame, DrawingMaker make) { return drawingSpan(frame, frame, std::move(make)); }
+
+ClipType& ClipType::drawingSpan(int first, int last, DrawingMaker make) {
+    checkFrame(first);
+    checkFrame(last);
+    return showOn(first, last, addLook(std::move(make)));
+}
+
+ClipType& ClipType::showOn(int first, int last, std::uint16_t look) {
     for (int f = first; f <= last; ++f) lookOfFrame_[static_cast<std::size_t>(f - 1)] = look;
     return *this;
 }
 
-ClipType& ClipType::drawingAll(Drawing drawing) {
-    const std::uint16_t look = addLook(std::move(drawing));
+ClipType& ClipType::drawingAll(Drawing drawing) { return showWhereNone(addLook(std::move(drawing))); }
+
+ClipType& ClipType::drawingAll(DrawingMaker make) { return showWhereNone(addLook(std::move(make))); }
+
+ClipType& ClipType::showWhereNone(std::uint16_t look) {
     for (auto& l : lookOfFrame_)
         if (l == 0) l = look;
     return *this;
@@ -114,14 +158,16 @@ const Action* ClipType::actionAt(int frame) const {
 const Drawing* ClipType::drawingAt(int frame) const {
     if (frame < 1 || frame > frames_) return nullptr;
     const std::uint16_t look = lookOfFrame_[static_cast<std::size_t>(frame - 1)];
-    return look ? looks_[look - 1].drawing.get() : nullptr;
+    return look ? &madeLook(look).drawing : nullptr;
 }
 
 std::optional<Rect> ClipType::boundsAt(int frame) const {
     if (frame < 1 || frame > frames_) return std::nullopt;
     // The field's box is its hit and overlap area on every frame without a drawing of its own.
     const std::uint16_t look = lookOfFrame_[static_cast<std::size_t>(frame - 1)];
-    if (look && looks_[look - 1].bounds) return looks_[look - 1].bounds;
+    if (look) {
+        if (const auto& box = madeLook(look).bounds) return box;
+    }
     if (textStyle_) return textStyle_->box;
     return std::nullopt;
 }

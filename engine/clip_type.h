@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,9 @@ class Clip;
 using Action = std::function<void(Clip&)>;
 // Whether a jump to a frame the clip shows runs that frame again, asked of the clip at the jump.
 using RerunTest = std::function<bool(const Clip&)>;
+// Makes a drawing when it is first needed (drawn or asked for its bounds), so that the looks of the
+// many clips a run never shows cost neither the time to work them out nor the memory to keep them.
+using DrawingMaker = std::function<Drawing()>;
 
 // A child that the type holds on frames first..last (inclusive), at (x, y) relative to the parent.
 // Children are drawn, and hit-tested, in order of depth, then of placement.
@@ -55,6 +59,11 @@ public:
     ClipType& drawing(int frame, Drawing drawing);
     ClipType& drawingAll(Drawing drawing);               // one drawing for every frame without its own
     ClipType& drawingSpan(int first, int last, Drawing drawing);
+    // The same, made on first need: by the time a clip of this type shows the frame, or is hit-tested
+    // or boxed on it, it is there, as if it had been given at once.
+    ClipType& drawing(int frame, DrawingMaker make);
+    ClipType& drawingSpan(int first, int last, DrawingMaker make);
+    ClipType& drawingAll(DrawingMaker make);
     // A jump to this frame while shown runs it again: always, or whenever `when` holds.
     ClipType& rerunWhenShown(int frame, RerunTest when = {});
     ClipType& textField(TextStyle style, std::string initialText = "");
@@ -77,19 +86,27 @@ private:
 
     std::string name_;
     int frames_;
-    // A drawing and its bounds, shared by the frames that show it.
+    // A drawing and its bounds, shared by the frames that show it; a made-later one is made at most
+    // once, whichever thread asks first.
     struct Look {
-        std::shared_ptr<const Drawing> drawing;
+        DrawingMaker make;
+        std::once_flag made;
+        Drawing drawing;
         std::optional<Rect> bounds;
     };
+    Look& newLook();
     std::uint16_t addLook(Drawing drawing);
+    std::uint16_t addLook(DrawingMaker make);
+    ClipType& showOn(int first, int last, std::uint16_t look);
+    ClipType& showWhereNone(std::uint16_t look);
+    const Look& madeLook(std::uint16_t look) const;
 
     // Most frames of a long timeline have no label, no action and a drawing shared with their
     // neighbours: labels and actions are kept by frame, drawings once each with a small index per frame.
     std::map<std::string, int, std::less<>> labels_;
     std::map<int, std::string> labelOfFrame_;
     std::map<int, Action> actions_;
-    std::vector<Look> looks_;
+    std::vector<std::unique_ptr<Look>> looks_;             // a look stays in place once added
     std::vector<std::uint16_t> lookOfFrame_;               // index frame-1; 0 for none, else looks_ index + 1
     std::map<int, RerunTest> rerun_;                       // frames that run again when jumped to while shown
     std::vector<Placement> placements_;

@@ -65,7 +65,7 @@ void defineButtons(Library& library) {
 }
 
 void defineFrames(ClipType& board) {
-    for (int f = kGridFirst; f <= kGridStop; ++f) board.drawing(f, art::letterGridScreen(f));
+    for (int f = kGridFirst; f <= kGridStop; ++f) board.drawing(f, [f] { return art::letterGridScreen(f); });
     board.drawingSpan(kPairsFirst, kPairsStop, art::letterPairScreen());
     board.drawingSpan(sectionFirst(0), kBoardFrames, art::letterSectionScreen());
 

@@ -51,10 +51,13 @@ void finishSequence(Clip& page) {
 void definePage(Library& library, const LetterMember& m) {
     const std::string word(pictureWord(m));
     ClipType& t = library.define(std::string(m.pageClass), kPageFrames);
-    t.drawingAll(art::letterPage(m.letter, word, art::PageMark::None))
-        .drawing(kPageReplayName, art::letterPage(m.letter, word, art::PageMark::Name))
-        .drawing(kPageReplaySound, art::letterPage(m.letter, word, art::PageMark::Sound))
-        .drawing(kPageReplayWord, art::letterPage(m.letter, word, art::PageMark::Word));
+    const auto page = [letter = m.letter, word](art::PageMark mark) -> DrawingMaker {
+        return [=] { return art::letterPage(letter, word, mark); };
+    };
+    t.drawingAll(page(art::PageMark::None))
+        .drawing(kPageReplayName, page(art::PageMark::Name))
+        .drawing(kPageReplaySound, page(art::PageMark::Sound))
+        .drawing(kPageReplayWord, page(art::PageMark::Word));
 
     t.label(kPageQuiet, std::string(kRestLabel))
         .label(kPageReplayName, std::string(kFirstLabel))

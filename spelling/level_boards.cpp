@@ -69,7 +69,7 @@ void defineBoard(Library& library, const LevelMember& m) {
         t.action(s, blockStartAction(m.level, k, m.blocks))
             .action(soundFrame(k), soundFrameAction)
             .action(rest, [](Clip& board) { board.stop(); })
-            .drawingSpan(s, rest, art::boardOverlay(m.level, k, m.blocks));
+            .drawingSpan(s, rest, [level = m.level, k, blocks = m.blocks] { return art::boardOverlay(level, k, blocks); });
         t.place({.type = words::wordClipClass(words[static_cast<std::size_t>(k - 1)]), .name = std::string(kWordName),
                  .first = s, .last = rest, .x = kWordAt.x, .y = kWordAt.y});
         t.place({.type = kHearAgainType, .name = "", .first = s, .last = rest, .x = kHearAgainAt.x,

@@ -150,7 +150,9 @@ void defineChoice(Library& library) {
         const LevelPage& page = levelPage(f.page);
         const PageMember& p = kPageMembers[static_cast<std::size_t>(f.page - 1)];
         t.action(f.frame, pageFrameAction(f))
-            .drawing(f.frame, art::levelChoicePage(f.page, page.firstLevel, page.lastLevel));
+            .drawing(f.frame, [n = f.page, first = page.firstLevel, last = page.lastLevel] {
+                return art::levelChoicePage(n, first, last);
+            });
         // Each page frame holds its page's own zone page and gate.
         t.place({.type = std::string(p.zoneClass), .name = "", .first = f.frame, .last = f.frame});
         t.place({.type = std::string(p.gateClass), .name = std::string(kGateName), .first = f.frame, .last = f.frame,
@@ -164,8 +166,9 @@ void defineChoice(Library& library) {
             choice.play();
         });
         const bool forward = s.toPage > s.fromPage;
+        const int from = pageLevels(s.fromPage), to = pageLevels(s.toPage);
         for (int i = 0; i < kSlideFrames; ++i)
-            t.drawing(s.first + i, art::levelChoiceSlide(pageLevels(s.fromPage), pageLevels(s.toPage), forward, i + 1));
+            t.drawing(s.first + i, [=] { return art::levelChoiceSlide(from, to, forward, i + 1); });
     }
     t.place({.type = kCubesType, .name = "myLevels", .first = 1, .last = kLevelChoiceFrames});
     t.place({.type = kPencilType, .name = "myLevels1", .first = 1, .last = kLevelChoiceFrames});

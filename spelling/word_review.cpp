@@ -28,7 +28,7 @@ constexpr const char* kSkipRewindType = "SpellingSkipRewindArrow";
 void definePictureKind(Library& library, const PictureKind& kind) {
     ClipType& t = library.define(std::string(kind.className), kPictureFrames);
     for (int f = 1; f <= kPictureFrames; ++f)
-        if (f != kPictureShownFrame) t.drawing(f, art::reviewCurtain(f));
+        if (f != kPictureShownFrame) t.drawing(f, [f] { return art::reviewCurtain(f); });
     t.action(1, [](Clip& c) { c.play(); })
         .action(kPictureShownFrame,
                 [kind](Clip& c) {
@@ -77,7 +77,7 @@ void defineSkipBar(Library& library, int bar) {
     const int forward = skipForwardList(bar);
     const bool rewinds = bar > 1;
     ClipType& t = library.define(std::string(kSkipBars[static_cast<std::size_t>(bar - 1)]), kSkipBarBindFrame);
-    for (int f = 1; f <= kSkipBarBindFrame; ++f) t.drawing(f, art::skipBar(f));
+    for (int f = 1; f <= kSkipBarBindFrame; ++f) t.drawing(f, [f] { return art::skipBar(f); });
     // The arrows come with the bar's resting frame, where they take taps.
     t.place({.type = forward > 0 ? kSkipForwardType : kSkipForwardEndType, .name = std::string(kReviewNextName),
              .first = kSkipBarBindFrame, .last = kSkipBarBindFrame, .x = art::kSkipForwardAt.x,
@@ -105,7 +105,7 @@ void defineReviewClip(Library& library, const ReviewMember& r) {
     // Page 1's last word frame holds a Next arrow too, which stays hidden there.
     const int nextLast = r.page == 1 ? last : last - 1;
     ClipType& t = library.define(std::string(r.clipClass), last);
-    for (int f = 1; f <= kReviewEntranceFrames; ++f) t.drawing(f, art::reviewEntrance(f));
+    for (int f = 1; f <= kReviewEntranceFrames; ++f) t.drawing(f, [f] { return art::reviewEntrance(f); });
     t.action(1, [](Clip& c) { c.play(); });
 
     for (int list = 1; list <= listCount(r.page); ++list) {
@@ -116,7 +116,9 @@ void defineReviewClip(Library& library, const ReviewMember& r) {
         t.label(first, listLabel(list));
         for (int i = 0; i < count; ++i) {
             const int f = first + i;
-            t.drawing(f, art::reviewWord(words[static_cast<std::size_t>(i)].word, level, i + 1, count));
+            t.drawing(f, [word = words[static_cast<std::size_t>(i)].word, level, i, count] {
+                return art::reviewWord(word, level, i + 1, count);
+            });
             t.action(f, [f, nextLast](Clip& c) {
                 c.stop();
                 if (f <= nextLast) c.child(kReviewNextName).setVisible(false);

@@ -42,9 +42,10 @@ void defineStrokeClip(Library& library, const TracingItem& item) {
     t.action(1, [](Clip& c) { c.play(); }).action(kStrokeRestFrame, stop);
     for (int f = kStrokeRestFrame + 1; f < last; ++f) t.action(f, stop);
     t.action(last, stepItem).action(item.lastFrame, stop);
-    for (int k = 1; k <= arrowsOf(item); ++k)
-        t.drawing(kStrokeRestFrame + k, art::tracingProgress(item.glyph, k));
-    if (last < item.lastFrame) t.drawingSpan(last + 1, item.lastFrame, art::tracingProgress(item.glyph, arrowsOf(item)));
+    const char glyph = item.glyph;
+    const int arrows = arrowsOf(item);
+    for (int k = 1; k <= arrows; ++k) t.drawing(kStrokeRestFrame + k, [=] { return art::tracingProgress(glyph, k); });
+    if (last < item.lastFrame) t.drawingSpan(last + 1, item.lastFrame, [=] { return art::tracingProgress(glyph, arrows); });
 }
 
 } // namespace qv::writing

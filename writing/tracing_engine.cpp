@@ -115,8 +115,8 @@ void defineTracingEngine(Library& library) {
 std::string defineArrow(Library& library, std::string typeName, int number, std::optional<Point> heading) {
     // The waiting arrow glows on its first two frames, so the first arrow, which rests there, glows on.
     arrowFrames(library, typeName)
-        .drawingSpan(kArrowWaitingFrame, kArrowWaitingFrame + 1, art::arrowFace(number, heading, true))
-        .drawingSpan(kArrowWaitingFrame + 2, kArrowFrames, art::arrowFace(number, heading, false));
+        .drawingSpan(kArrowWaitingFrame, kArrowWaitingFrame + 1, [=] { return art::arrowFace(number, heading, true); })
+        .drawingSpan(kArrowWaitingFrame + 2, kArrowFrames, [=] { return art::arrowFace(number, heading, false); });
     return typeName;
 }
 

@@ -83,8 +83,9 @@ void defineItem(Library& library, const TracingItem& item) {
 
     const TracingKind& kind = kindOf(item);
     ClipType& t = library.define(std::string(item.itemClass), kItemFrames);
-    t.drawingSpan(1, kItemTracingFrame, art::tracingGuide(item.glyph, false))
-        .drawingSpan(kItemFinishedFrame, kItemFrames, art::tracingGuide(item.glyph, true))
+    const char glyph = item.glyph;
+    t.drawingSpan(1, kItemTracingFrame, [glyph] { return art::tracingGuide(glyph, false); })
+        .drawingSpan(kItemFinishedFrame, kItemFrames, [glyph] { return art::tracingGuide(glyph, true); })
         .action(1, start(startSteps(kind)))
         .action(kItemTracingFrame, [](Clip& c) { c.stop(); })
         .action(kItemFinishedFrame, finished)

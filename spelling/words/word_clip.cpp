@@ -91,7 +91,7 @@ void defineWordClip(Library& library, const WordRow& row) {
                  .x = art::cubeLeft(letters, cube.place),
                  .y = 0});
     }
-    t.drawingAll(art::wordShelf(letters));
+    t.drawingAll([letters] { return art::wordShelf(letters); });
 }
 
 } // namespace qv::words
