@@ -1,14 +1,8 @@
 // The desktop app's costs: drawing a frame of each screen at 800 x 480 (and two in a full-HD full
-// screen), the time from starting the program to its first frame on the screen, and its resident
-// memory on the main menu and after it has entered every section once. The last two run the real app
-// under a private Xvfb.
+// screen). Its start and memory are measured in window_bench.cpp.
 
-#include "app/app_library.h"
 #include "app/desktop/font_file.h"
 #include "app/desktop/renderer.h"
-#include "shell/main_menu_family.h"
-#include "shell/root_clip.h"
-#include "tests/app/driver/app_under_test.h"
 #include "tests/app/driver/offscreen_video.h"
 #include "tools/screens/screens.h"
 #include "tools/session/session.h"
@@ -17,17 +11,10 @@
 
 #include <SDL.h>
 
-#include <chrono>
-#include <fstream>
 #include <memory>
 #include <string>
-#include <thread>
 
 namespace {
-
-using namespace std::chrono_literals;
-
-constexpr int kTicksToMainMenu = 60;
 
 // One frame drawn by the app's renderer and shown, as by default, on the surface of a window of
 // the given size (SDL's display-less video driver, so no display is needed): the whole frame every
@@ -117,93 +104,6 @@ void registerDrawing() {
                                          [&screen](benchmark::State& state) { drawScreen(state, screen, 1920, 1080); })
                 ->Unit(benchmark::kMillisecond);
 }
-
-// From starting the program to the first frame on the screen (a pixel of the window that is not
-// black), each iteration a fresh process.
-void BM_StartToFirstFrame(benchmark::State& state) {
-    if (!qv::test::AppUnderTest::toolsPresent()) {
-        state.SkipWithError("Xvfb or xdotool is not installed");
-        return;
-    }
-    for (auto _ : state) {
-        qv::test::AppUnderTest app(QV_APP_PATH);
-        app.startDisplay();
-        const auto began = std::chrono::steady_clock::now();
-        app.start();
-        bool drawn = false;
-        if (app.waitForWindow(20s)) {
-            const auto end = began + 20s;
-            while (!drawn && std::chrono::steady_clock::now() < end) {
-                drawn = app.centreShot().anyNot({0, 0, 0, 255}, 4);
-                if (!drawn) std::this_thread::sleep_for(1ms);
-            }
-        }
-        const auto took = std::chrono::steady_clock::now() - began;
-        if (!drawn) {
-            state.SkipWithError("no frame drawn");
-            return;
-        }
-        state.SetIterationTime(std::chrono::duration<double>(took).count());
-    }
-}
-BENCHMARK(BM_StartToFirstFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-
-long residentKiB(pid_t pid, const std::string& key) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(key + ":", 0) == 0) return std::stol(line.substr(key.size() + 1));
-    return -1;
-}
-
-// Resident memory once the app has entered every section from the main menu and come back.
-void BM_ResidentAfterEverySection(benchmark::State& state) {
-    if (!qv::test::AppUnderTest::toolsPresent()) {
-        state.SkipWithError("Xvfb or xdotool is not installed");
-        return;
-    }
-    for (auto _ : state) {
-        qv::test::AppUnderTest app(QV_APP_PATH);
-        app.start();
-        if (!app.waitForWindow(20s)) {
-            state.SkipWithError("no window");
-            return;
-        }
-        // The same app headless says where each button is.
-        qv::Session reference(qv::appLibrary(), qv::appRootType());
-        reference.start();
-        reference.tick(kTicksToMainMenu);
-        std::this_thread::sleep_for(4s);
-        const long atMenu = residentKiB(app.process().pid(), "VmRSS");
-        int entered = 0;
-        for (const auto& button : qv::shell::kTitleButtons) {
-            const qv::Clip* there = reference.button(button.handler);
-            if (!there || !there->bounds()) continue;
-            const qv::Rect box = *there->bounds();
-            app.clickStage({box.x + box.w / 2, box.y + box.h / 2});
-            reference.tap(button.handler);
-            reference.tick(48);
-            std::this_thread::sleep_for(2s);
-            ++entered;
-            for (const auto& member : qv::shell::kMainMenuFamily) {
-                const qv::Clip* back = reference.button(member.handler);
-                if (!back || !back->bounds()) continue;
-                const qv::Rect b = *back->bounds();
-                app.clickStage({b.x + b.w / 2, b.y + b.h / 2});
-                reference.tap(member.handler);
-                reference.tick(48);
-                std::this_thread::sleep_for(2s);
-                break;
-            }
-        }
-        state.counters["sections"] = entered;
-        state.counters["rss_at_menu_MiB"] = atMenu / 1024.0;
-        state.counters["rss_after_all_MiB"] = residentKiB(app.process().pid(), "VmRSS") / 1024.0;
-        state.counters["rss_peak_MiB"] = residentKiB(app.process().pid(), "VmHWM") / 1024.0;
-        state.SetIterationTime(1);
-    }
-}
-BENCHMARK(BM_ResidentAfterEverySection)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 

@@ -47,9 +47,15 @@ AppUnderTest::~AppUnderTest() {
 
 bool AppUnderTest::toolsPresent() { return findProgram("Xvfb") && findProgram("xdotool"); }
 
+void AppUnderTest::setScreenSize(int w, int h) {
+    if (xvfb_) throw std::logic_error("the screen's size is set before the X server starts");
+    screenWidth_ = w;
+    screenHeight_ = h;
+}
+
 void AppUnderTest::startDisplay() {
     if (xvfb_) return;
-    xvfb_ = std::make_unique<Xvfb>(folder_ / "xvfb.log", kScreenWidth, kScreenHeight);
+    xvfb_ = std::make_unique<Xvfb>(folder_ / "xvfb.log", screenWidth_, screenHeight_);
     screen_ = std::make_unique<XScreen>(xvfb_->display());
 }
 
@@ -173,7 +179,7 @@ void AppUnderTest::resize(int w, int h) { screen_->resize(place(), w, h); }
 
 void AppUnderTest::key(const std::string& name) { screen_->key(place(), name); }
 
-Image AppUnderTest::screenShot() { return screen_->shot({0, 0, 0, kScreenWidth, kScreenHeight}); }
+Image AppUnderTest::screenShot() { return screen_->shot({0, 0, 0, screenWidth_, screenHeight_}); }
 
 void AppUnderTest::close() { screen_->close(window_); }
 

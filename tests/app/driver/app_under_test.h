@@ -41,6 +41,8 @@ public:
     static bool toolsPresent();
 
     LocalSite& site() { return *site_; }
+    // The size of the X server's screen (kScreenWidth x kScreenHeight unless set), before it starts.
+    void setScreenSize(int w, int h);
     // The X server alone (start() brings it up when this was not called).
     void startDisplay();
     // Sets (or replaces) a variable of the app's environment; before start().
@@ -90,6 +92,8 @@ private:
     std::unique_ptr<ChildProcess> windowManager_;
     std::unique_ptr<ChildProcess> app_;
     WindowId window_ = 0;
+    int screenWidth_ = kScreenWidth;
+    int screenHeight_ = kScreenHeight;
 };
 
 } // namespace qv::test
