@@ -73,12 +73,10 @@ qv::SdlAudio::Locate locateRecordings(qv::Log& log) {
 
 int run(const std::string& fontFile) {
     qv::returnFreedMemory();
+    // Sound by construction: the tests check the whole library, which would here build every clip
+    // type that the run may never show.
     qv::Library library;
     qv::defineApp(library);
-    if (const auto problems = library.problems(); !problems.empty()) {
-        for (const auto& p : problems) std::fprintf(stderr, "Quorvelle: %s\n", p.c_str());
-        return 1;
-    }
     // Before any window: a second copy on the same data folder only says so.
     const auto claim = qv::claimDataFolder();
     if (claim.anotherCopyOwnsIt()) {

@@ -186,10 +186,24 @@ ClipType& Library::define(std::string name, int frames) {
     return ref;
 }
 
+void Library::defineLater(std::string name, int frames, TypeBody body) {
+    define(std::move(name), frames).body_ = std::move(body);
+}
+
+const ClipType& ClipType::built() const {
+    std::call_once(built_, [this] {
+        if (!body_) return;
+        TypeBody body = std::move(body_);
+        body_ = nullptr;
+        body(const_cast<ClipType&>(*this));
+    });
+    return *this;
+}
+
 const ClipType& Library::type(std::string_view name) const {
     auto it = types_.find(name);
     if (it == types_.end()) throw std::out_of_range("no clip type " + std::string(name));
-    return *it->second;
+    return it->second->built();
 }
 
 bool Library::has(std::string_view name) const { return types_.find(name) != types_.end(); }
@@ -204,7 +218,7 @@ std::vector<std::string> Library::typeNames() const {
 std::vector<std::string> Library::problems() const {
     std::vector<std::string> out;
     for (const auto& [name, type] : types_) {
-        const auto& ps = type->placements();
+        const auto& ps = type->built().placements();
         for (std::size_t i = 0; i < ps.size(); ++i) {
             const Placement& p = ps[i];
             if (!has(p.type)) out.push_back(name + " places unknown type " + p.type);

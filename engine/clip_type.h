@@ -24,6 +24,10 @@ using RerunTest = std::function<bool(const Clip&)>;
 // Makes a drawing when it is first needed (drawn or asked for its bounds), so that the looks of the
 // many clips a run never shows cost neither the time to work them out nor the memory to keep them.
 using DrawingMaker = std::function<Drawing()>;
+// Gives a clip type its labels, actions, placements and drawings when the library is first asked for
+// it, so that a type nobody places costs nothing.
+class ClipType;
+using TypeBody = std::function<void(ClipType&)>;
 
 // A child that the type holds on frames first..last (inclusive), at (x, y) relative to the parent.
 // Children are drawn, and hit-tested, in order of depth, then of placement.
@@ -82,7 +86,10 @@ public:
     const std::map<std::string, int, std::less<>>& labels() const { return labels_; }
 
 private:
+    friend class Library;
     void checkFrame(int frame) const;
+    // Runs the body given at definition, once.
+    const ClipType& built() const;
 
     std::string name_;
     int frames_;
@@ -112,18 +119,24 @@ private:
     std::vector<Placement> placements_;
     std::optional<TextStyle> textStyle_;
     std::string initialText_;
+    mutable TypeBody body_;
+    mutable std::once_flag built_;
 };
 
 // Every clip type of the program, by name.
 class Library {
 public:
     ClipType& define(std::string name, int frames);   // a second definition of one name is an error
+    // The same, its body given when the type is first asked for (by an instance made of it, or
+    // anyone else); until then only its name and frame count are kept. The body defines no type.
+    void defineLater(std::string name, int frames, TypeBody body);
     const ClipType& type(std::string_view name) const; // throws std::out_of_range
     bool has(std::string_view name) const;
     // Every defined type's name, in name order (for checks over every drawing).
     std::vector<std::string> typeNames() const;
     // Every placement names a defined type and lies inside its parent's frames; labels are unique.
-    // Returns the problems found, one line each; empty when the library is sound.
+    // Returns the problems found, one line each; empty when the library is sound. Gives every type
+    // defined later its body first.
     std::vector<std::string> problems() const;
 
 private:

@@ -36,9 +36,10 @@ void defineJingle(Library& library) {
         .action(kJingleFrames, stepItem);
 }
 
-void defineStrokeClip(Library& library, const TracingItem& item) {
+namespace {
+
+void strokeBody(ClipType& t, const TracingItem& item) {
     const int last = item.lastStepFrame;
-    ClipType& t = library.define(std::string(item.strokeClass), item.lastFrame);
     t.action(1, [](Clip& c) { c.play(); }).action(kStrokeRestFrame, stop);
     for (int f = kStrokeRestFrame + 1; f < last; ++f) t.action(f, stop);
     t.action(last, stepItem).action(item.lastFrame, stop);
@@ -46,6 +47,13 @@ void defineStrokeClip(Library& library, const TracingItem& item) {
     const int arrows = arrowsOf(item);
     for (int k = 1; k <= arrows; ++k) t.drawing(kStrokeRestFrame + k, [=] { return art::tracingProgress(glyph, k); });
     if (last < item.lastFrame) t.drawingSpan(last + 1, item.lastFrame, [=] { return art::tracingProgress(glyph, arrows); });
+}
+
+} // namespace
+
+void defineStrokeClip(Library& library, const TracingItem& item) {
+    // The items live in a table for the whole run.
+    library.defineLater(std::string(item.strokeClass), item.lastFrame, [&item](ClipType& t) { strokeBody(t, item); });
 }
 
 } // namespace qv::writing

@@ -93,8 +93,7 @@ void defineHitTester(Library& library) {
         });
 }
 
-ClipType& arrowFrames(Library& library, const std::string& typeName) {
-    ClipType& t = library.define(typeName, kArrowFrames);
+ClipType& arrowFrames(ClipType& t) {
     t.place({.type = std::string(kHitBoxType), .name = std::string(kHitBoxInstance), .first = kArrowWaitingFrame,
              .last = kArrowFrames})
         .action(kArrowUnstartedRestFrame, [](Clip& c) { c.stop(); })
@@ -112,17 +111,22 @@ void defineTracingEngine(Library& library) {
     library.define(std::string(kHitBoxType), 1).drawingAll(art::arrowHitBox());
 }
 
-std::string defineArrow(Library& library, std::string typeName, int number, std::optional<Point> heading) {
-    // The waiting arrow glows on its first two frames, so the first arrow, which rests there, glows on.
-    arrowFrames(library, typeName)
-        .drawingSpan(kArrowWaitingFrame, kArrowWaitingFrame + 1, [=] { return art::arrowFace(number, heading, true); })
-        .drawingSpan(kArrowWaitingFrame + 2, kArrowFrames, [=] { return art::arrowFace(number, heading, false); });
+std::string defineArrow(Library& library, std::string typeName, int number,
+                        std::function<std::optional<Point>()> heading) {
+    library.defineLater(typeName, kArrowFrames, [number, heading = std::move(heading)](ClipType& t) {
+        // The waiting arrow glows on its first two frames, so the first arrow, which rests there, glows on.
+        const std::optional<Point> h = heading();
+        arrowFrames(t)
+            .drawingSpan(kArrowWaitingFrame, kArrowWaitingFrame + 1, [=] { return art::arrowFace(number, h, true); })
+            .drawingSpan(kArrowWaitingFrame + 2, kArrowFrames, [=] { return art::arrowFace(number, h, false); });
+    });
     return typeName;
 }
 
 std::string defineSpareArrow(Library& library) {
     const std::string name = "Writing_SpareArrow";
-    if (!library.has(name)) arrowFrames(library, name).drawingSpan(kArrowWaitingFrame, kArrowFrames, art::arrowHitBox());
+    if (!library.has(name))
+        arrowFrames(library.define(name, kArrowFrames)).drawingSpan(kArrowWaitingFrame, kArrowFrames, art::arrowHitBox());
     return name;
 }
 

@@ -53,7 +53,17 @@ Action named(const TracingKind& kind) {
     };
 }
 
-void placeChildren(Library& library, ClipType& t, const TracingItem& item, const art::TracingShape& shape) {
+// The arrows past the item's count are spares, with no face and no place of their own.
+std::string arrowType(const TracingItem& item, int n) { return std::string(item.itemClass) + "_arrow" + std::to_string(n); }
+
+void defineArrows(Library& library, const TracingItem& item) {
+    for (int n = 1; n <= arrowsOf(item); ++n)
+        defineArrow(library, arrowType(item, n), n, [glyph = item.glyph, n] {
+            return art::tracingShape(glyph).arrows.at(static_cast<std::size_t>(n - 1)).heading;
+        });
+}
+
+void placeChildren(ClipType& t, const TracingItem& item, const art::TracingShape& shape, const std::string& spare) {
     auto everyFrame = [](std::string_view type, std::string_view name, Point at = {}, int depth = 0) {
         return Placement{std::string(type), std::string(name), 1, kItemFrames, at.x, at.y, depth};
     };
@@ -61,13 +71,10 @@ void placeChildren(Library& library, ClipType& t, const TracingItem& item, const
         .place(everyFrame(kJingleType, kJingleInstance))
         .place(everyFrame(kPressType, kPressInstance))
         .place(everyFrame(kHitTesterType, kHitTesterInstance));
-    const std::string spare = defineSpareArrow(library);
     for (int n = 1; n <= kArrowCount; ++n) {
         if (n <= arrowsOf(item)) {
             const art::TracingArrow& a = shape.arrows[static_cast<std::size_t>(n - 1)];
-            const std::string type =
-                defineArrow(library, std::string(item.itemClass) + "_arrow" + std::to_string(n), n, a.heading);
-            t.place(everyFrame(type, arrowInstance(n), a.at, 1));
+            t.place(everyFrame(arrowType(item, n), arrowInstance(n), a.at, 1));
         } else {
             t.place(everyFrame(spare, arrowInstance(n), kSpareArrowAt, 1));
         }
@@ -75,14 +82,11 @@ void placeChildren(Library& library, ClipType& t, const TracingItem& item, const
     t.place(everyFrame(kPenType, kPenInstance, {}, 2));
 }
 
-void defineItem(Library& library, const TracingItem& item) {
+void itemBody(ClipType& t, const TracingItem& item, const std::string& spare) {
     const art::TracingShape shape = art::tracingShape(item.glyph);
     if (static_cast<int>(shape.arrows.size()) != arrowsOf(item))
         throw std::logic_error(std::string(item.itemClass) + ": its glyph and its stroke clip count different arrows");
-    defineStrokeClip(library, item);
-
     const TracingKind& kind = kindOf(item);
-    ClipType& t = library.define(std::string(item.itemClass), kItemFrames);
     const char glyph = item.glyph;
     t.drawingSpan(1, kItemTracingFrame, [glyph] { return art::tracingGuide(glyph, false); })
         .drawingSpan(kItemFinishedFrame, kItemFrames, [glyph] { return art::tracingGuide(glyph, true); })
@@ -91,7 +95,16 @@ void defineItem(Library& library, const TracingItem& item) {
         .action(kItemFinishedFrame, finished)
         .action(kItemJingleFrame, jingle)
         .action(kItemNamedFrame, named(kind));
-    placeChildren(library, t, item, shape);
+    placeChildren(t, item, shape, spare);
+}
+
+// An item, its stroke clip and its arrows are worked out from the glyph when first asked for.
+void defineItem(Library& library, const TracingItem& item) {
+    defineStrokeClip(library, item);
+    defineArrows(library, item);
+    // The items live in a table for the whole run.
+    library.defineLater(std::string(item.itemClass), kItemFrames,
+                        [&item, spare = defineSpareArrow(library)](ClipType& t) { itemBody(t, item, spare); });
 }
 
 } // namespace
