@@ -24,6 +24,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -145,6 +146,19 @@ void BM_StartToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToFirstFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
+// Taps a button, found where the headless reference shows it, in the app and in the reference, and
+// lets the screen it leads to come up; false when the reference shows no such button.
+bool tapInBoth(qv::test::AppUnderTest& app, qv::Session& reference, std::string_view handler) {
+    const qv::Clip* there = reference.button(handler);
+    if (!there || !there->bounds()) return false;
+    const qv::Rect box = *there->bounds();
+    app.clickStage({box.x + box.w / 2, box.y + box.h / 2});
+    reference.tap(handler);
+    reference.tick(48);
+    std::this_thread::sleep_for(2s);
+    return true;
+}
+
 // Taps every section's button on the main menu, lets the section come up, and goes back to the menu.
 int visitEverySection(qv::test::AppUnderTest& app) {
     // The same app headless says where each button is.
@@ -153,24 +167,10 @@ int visitEverySection(qv::test::AppUnderTest& app) {
     reference.tick(kTicksToMainMenu);
     int entered = 0;
     for (const auto& button : qv::shell::kTitleButtons) {
-        const qv::Clip* there = reference.button(button.handler);
-        if (!there || !there->bounds()) continue;
-        const qv::Rect box = *there->bounds();
-        app.clickStage({box.x + box.w / 2, box.y + box.h / 2});
-        reference.tap(button.handler);
-        reference.tick(48);
-        std::this_thread::sleep_for(2s);
+        if (!tapInBoth(app, reference, button.handler)) continue;
         ++entered;
-        for (const auto& member : qv::shell::kMainMenuFamily) {
-            const qv::Clip* back = reference.button(member.handler);
-            if (!back || !back->bounds()) continue;
-            const qv::Rect b = *back->bounds();
-            app.clickStage({b.x + b.w / 2, b.y + b.h / 2});
-            reference.tap(member.handler);
-            reference.tick(48);
-            std::this_thread::sleep_for(2s);
-            break;
-        }
+        for (const auto& member : qv::shell::kMainMenuFamily)
+            if (tapInBoth(app, reference, member.handler)) break;
     }
     return entered;
 }
