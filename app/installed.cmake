@@ -19,6 +19,8 @@ file(RELATIVE_PATH recordings_from_bin ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INST
 target_compile_definitions(quorvelle PRIVATE QV_RECORDINGS_FROM_BIN="${recordings_from_bin}")
 # The version the program names (--version), as the metainfo, the man page and the package do.
 target_compile_definitions(quorvelle PRIVATE QV_VERSION="${PROJECT_VERSION}")
+# The window's class, so that a dock matches the window to the desktop entry of this id.
+target_compile_definitions(quorvelle PRIVATE QV_APP_ID="${QV_APP_ID}")
 
 # The name is kBuildTreeRecordingsFile in app/desktop/recordings_folder.h.
 file(RELATIVE_PATH recordings_from_build ${CMAKE_CURRENT_BINARY_DIR} ${QV_RECORDINGS_OUT})

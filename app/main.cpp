@@ -4,6 +4,7 @@
 #include "assets/recordings.h"
 #include "app/desktop/app_icon.h"
 #include "app/desktop/clock_random.h"
+#include "app/desktop/command_line.h"
 #include "app/desktop/display_check.h"
 #include "app/desktop/font_file.h"
 #include "app/desktop/main_loop.h"
@@ -17,6 +18,7 @@
 #include "platform/desktop/desktop_life_cycle.h"
 #include "platform/desktop/desktop_network.h"
 #include "platform/desktop/event_queue.h"
+#include "platform/desktop/raise_requests.h"
 #include "platform/desktop/sdl_audio.h"
 #include "platform/desktop/stderr_log.h"
 #include "platform/records/sqlite_records.h"
@@ -30,10 +32,35 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr const char* kTitle = "Quorvelle";
+
+// A variable of the environment set for SDL to read as its video starts, unless the user set it;
+// gone again afterwards, so no program the app starts inherits it.
+class ForSdl {
+public:
+    ForSdl(const char* name, const char* value) : name_(name), ours_(!std::getenv(name)) {
+        if (ours_) setenv(name, value, 0);
+    }
+    ~ForSdl() {
+        if (ours_) unsetenv(name_);
+    }
+    ForSdl(const ForSdl&) = delete;
+    ForSdl& operator=(const ForSdl&) = delete;
+
+private:
+    const char* name_;
+    bool ours_;
+};
+
+std::vector<std::string> sdlVideoDrivers() {
+    std::vector<std::string> out;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) out.emplace_back(SDL_GetVideoDriver(i));
+    return out;
+}
 
 // SDL's video for the life of the app.
 class SdlVideo {
@@ -46,6 +73,12 @@ public:
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         // A press that brings the window to the front is also a press on the stage.
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        if (const auto drivers = qv::videoDriversToTry(sdlVideoDrivers()))
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers->c_str());
+        // The window's class (X11) and app id (Wayland) are the desktop entry's id, so that a dock
+        // matches the window to its launcher.
+        const ForSdl x11Class("SDL_VIDEO_X11_WMCLASS", QV_APP_ID);
+        const ForSdl waylandAppId("SDL_VIDEO_WAYLAND_WMCLASS", QV_APP_ID);
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
             throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
         if (const auto unseen = qv::unseenDisplay(SDL_GetCurrentVideoDriver())) {
@@ -71,7 +104,7 @@ qv::SdlAudio::Locate locateRecordings(qv::Log& log) {
     };
 }
 
-int run(const std::string& fontFile) {
+int run(const std::string& fontFile, qv::RaiseRequests& raiseRequests) {
     qv::returnFreedMemory();
     // Sound by construction: the tests check the whole library, which would here build every clip
     // type that the run may never show.
@@ -80,7 +113,7 @@ int run(const std::string& fontFile) {
     // Before any window: a second copy on the same data folder only says so.
     const auto claim = qv::claimDataFolder();
     if (claim.anotherCopyOwnsIt()) {
-        qv::tellAnotherCopyIsOpen(claim.message());
+        qv::tellAnotherCopyIsOpen(claim);
         return 1;
     }
 
@@ -112,7 +145,7 @@ int run(const std::string& fontFile) {
     // stays quiet.
     runtime.aborts().onAdd([&log](const qv::AbortedAction& a) { log.line("aborted action: " + qv::describe(a)); });
 #endif
-    qv::MainLoop(window, renderer, runtime, events, network, life).run();
+    qv::MainLoop(window, renderer, runtime, events, network, life, raiseRequests).run();
     // However the loop ended (the door, the window closed, SIGTERM or SIGINT): what the way home
     // saves, saved once more, while the clips are still there; the store's last attempt follows
     // as it closes.
@@ -123,7 +156,19 @@ int run(const std::string& fontFile) {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    // Answered before anything is opened or made: no window, nothing written.
+    if (const auto answer = qv::answerCommandLine(std::vector<std::string>(argv + 1, argv + argc), QV_VERSION)) {
+        std::fputs(answer->err.c_str(), stderr);
+        if (std::fputs(answer->out.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
+            std::perror("quorvelle: cannot write the answer");
+            return 1;
+        }
+        return answer->status;
+    }
+    // First of all, so a second copy's request can neither end this one nor reach a thread that
+    // does not expect it.
+    qv::RaiseRequests raiseRequests;
     if (const auto missing = qv::missingDisplay()) {
         std::fprintf(stderr, "Quorvelle: %s\n", missing->c_str());
         return 1;
@@ -134,7 +179,7 @@ int main() {
         return 1;
     }
     try {
-        return run(*fontFile);
+        return run(*fontFile, raiseRequests);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "Quorvelle: %s\n", e.what());
         return 1;

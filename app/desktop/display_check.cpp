@@ -33,6 +33,18 @@ std::optional<std::string> unseenDisplay(const char* chosenDriver, const char* d
     return "no display: cannot open " + tried + "; start it from a desktop session";
 }
 
+std::optional<std::string> videoDriversToTry(const std::vector<std::string>& sdlDrivers, const char* waylandDisplay,
+                                             const char* runtimeDir, const char* videoDriver) {
+    if (set(videoDriver) || set(runtimeDir) || (set(waylandDisplay) && waylandDisplay[0] == '/')) return std::nullopt;
+    std::string out;
+    for (const auto& driver : sdlDrivers) {
+        if (driver == "wayland") continue;
+        if (!out.empty()) out += ',';
+        out += driver;
+    }
+    return out;
+}
+
 std::optional<std::string> missingDisplay() {
     return missingDisplay(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"), std::getenv("SDL_VIDEODRIVER"));
 }
@@ -40,6 +52,11 @@ std::optional<std::string> missingDisplay() {
 std::optional<std::string> unseenDisplay(const char* chosenDriver) {
     return unseenDisplay(chosenDriver, std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"),
                          std::getenv("SDL_VIDEODRIVER"));
+}
+
+std::optional<std::string> videoDriversToTry(const std::vector<std::string>& sdlDrivers) {
+    return videoDriversToTry(sdlDrivers, std::getenv("WAYLAND_DISPLAY"), std::getenv("XDG_RUNTIME_DIR"),
+                             std::getenv("SDL_VIDEODRIVER"));
 }
 
 } // namespace qv

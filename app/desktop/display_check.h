@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qv {
 
@@ -18,8 +19,16 @@ std::optional<std::string> missingDisplay(const char* display, const char* wayla
 std::optional<std::string> unseenDisplay(const char* chosenDriver, const char* display, const char* waylandDisplay,
                                          const char* videoDriver);
 
+// The video drivers for SDL to try when SDL_VIDEODRIVER names none: `sdlDrivers` (SDL's own, in its
+// order) without Wayland when Wayland cannot be reached at all (no XDG_RUNTIME_DIR and no
+// WAYLAND_DISPLAY that is a full path, as in an ssh or su session), where its library would print
+// a line of its own before the app's; nothing for SDL's own choice.
+std::optional<std::string> videoDriversToTry(const std::vector<std::string>& sdlDrivers, const char* waylandDisplay,
+                                             const char* runtimeDir, const char* videoDriver);
+
 // The same two, from this process's environment.
 std::optional<std::string> missingDisplay();
 std::optional<std::string> unseenDisplay(const char* chosenDriver);
+std::optional<std::string> videoDriversToTry(const std::vector<std::string>& sdlDrivers);
 
 } // namespace qv

@@ -9,8 +9,14 @@
 namespace qv {
 
 MainLoop::MainLoop(Window& window, Renderer& renderer, Runtime& runtime, EventQueue& events,
-                   DesktopNetwork& network, DesktopLifeCycle& life)
-    : window_(window), renderer_(renderer), runtime_(runtime), events_(events), network_(network), life_(life) {}
+                   DesktopNetwork& network, DesktopLifeCycle& life, RaiseRequests& raiseRequests)
+    : window_(window),
+      renderer_(renderer),
+      runtime_(runtime),
+      events_(events),
+      network_(network),
+      life_(life),
+      raiseRequests_(raiseRequests) {}
 
 bool MainLoop::drawFrame(bool always) {
     const auto tiles = network_.tiles();
@@ -54,6 +60,7 @@ void MainLoop::run() {
             } while (!quit && !life_.exitRequested() && SDL_PollEvent(&event));
         }
         if (quit || life_.exitRequested()) break;
+        if (raiseRequests_.take()) window_.raise();
 
         events_.drain(runtime_);
         const int due = clock.ticksDue();

@@ -1,7 +1,8 @@
 #pragma once
 // The app's main loop: SDL events, then the work that worker threads handed over, then the ticks
 // the frame clock says are due (that work drained again after each), then a frame drawn when the
-// picture changed. It runs until the window is closed or the app asks to end; ticks go on while the
+// picture changed; a request from a second copy to bring the window to the front is met between
+// ticks. It runs until the window is closed or the app asks to end; ticks go on while the
 // app is deactivated.
 
 #include "app/desktop/renderer.h"
@@ -10,6 +11,7 @@
 #include "platform/desktop/desktop_life_cycle.h"
 #include "platform/desktop/desktop_network.h"
 #include "platform/desktop/event_queue.h"
+#include "platform/desktop/raise_requests.h"
 
 #include <cstdint>
 
@@ -18,7 +20,7 @@ namespace qv {
 class MainLoop {
 public:
     MainLoop(Window& window, Renderer& renderer, Runtime& runtime, EventQueue& events, DesktopNetwork& network,
-             DesktopLifeCycle& life);
+             DesktopLifeCycle& life, RaiseRequests& raiseRequests);
 
     // Starts the runtime and runs until the end.
     void run();
@@ -33,6 +35,7 @@ private:
     EventQueue& events_;
     DesktopNetwork& network_;
     DesktopLifeCycle& life_;
+    RaiseRequests& raiseRequests_;
     bool drawn_ = false;
     std::uint64_t lastSignature_ = 0;
 };

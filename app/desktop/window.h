@@ -27,6 +27,8 @@ public:
     Size size() const;
     // Full screen on the window's display, or back to the window it was.
     void toggleFullscreen();
+    // Shown again if minimised, in front of the other windows, with the keyboard.
+    void raise();
 
 private:
     SDL_Window* window_ = nullptr;

@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 #include <utility>
 
@@ -18,13 +18,25 @@ namespace qv {
 
 namespace {
 
-// The process id the owner wrote into the lock file, or "".
-std::string ownerOf(int fd) {
-    char buf[32] = {};
-    const ssize_t n = pread(fd, buf, sizeof buf - 1, 0);
-    std::string out = n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : "";
-    while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
-    return out;
+// Through syscall(): this C library's header declares the two without C linkage.
+int pidfdOpen(pid_t pid) { return static_cast<int>(syscall(SYS_pidfd_open, pid, 0)); }
+int pidfdSignal(int pidfd, int signal) { return static_cast<int>(syscall(SYS_pidfd_send_signal, pidfd, signal, nullptr, 0)); }
+
+// A write lock on the whole file. A record lock rather than flock(): the system then names the
+// process that holds it.
+struct flock wholeFile() {
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    return lock;
+}
+
+// The process holding the lock on `fd` now, or 0 when there is none or the system names none (a
+// holder in another process namespace, or one holding an open-file lock).
+pid_t holderOf(int fd) {
+    struct flock query = wholeFile();
+    if (fcntl(fd, F_GETLK, &query) != 0 || query.l_type == F_UNLCK) return 0;
+    return query.l_pid > 0 ? query.l_pid : 0;
 }
 
 } // namespace
@@ -68,16 +80,26 @@ DataFolderClaim DataFolderClaim::take(const std::optional<std::filesystem::path>
                              "); another copy could use the same records";
         return claim;
     }
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    struct flock lock = wholeFile();
+    if (fcntl(fd, F_SETLK, &lock) != 0) {
         const int why = errno;
-        if (why == EWOULDBLOCK) {
-            const std::string owner = ownerOf(fd);
+        if (why == EACCES || why == EAGAIN) {
+            // A handle on the holder, taken while it is known to hold the lock: one taken after a
+            // check could be of a process that got a dead holder's number since.
+            if (const pid_t holder = holderOf(fd); holder > 0) {
+                const int handle = pidfdOpen(holder);
+                if (handle >= 0 && holderOf(fd) == holder) {
+                    claim.owner_ = holder;
+                    claim.ownerFd_ = handle;
+                } else if (handle >= 0) {
+                    close(handle);
+                }
+            }
             close(fd);
             claim.anotherCopy_ = true;
-            claim.message_ = std::string(kAnotherCopyTitle) + (owner.empty() ? "" : " (process " + owner + ")") +
-                             ": only one copy can use " + folder->string() +
-                             " at a time, so that neither loses what the other saves. Close this one and play on in "
-                             "the other.";
+            claim.message_ = "already open" +
+                             (claim.owner_ > 0 ? " (process " + std::to_string(claim.owner_) + ")" : std::string()) +
+                             " on " + folder->string();
             return claim;
         }
         close(fd);
@@ -97,19 +119,33 @@ DataFolderClaim DataFolderClaim::take(const std::optional<std::filesystem::path>
 DataFolderClaim::DataFolderClaim(DataFolderClaim&& other) noexcept
     : lockFd_(std::exchange(other.lockFd_, -1)),
       anotherCopy_(other.anotherCopy_),
+      owner_(other.owner_),
+      ownerFd_(std::exchange(other.ownerFd_, -1)),
       recordsPath_(std::move(other.recordsPath_)),
       message_(std::move(other.message_)) {}
 
 DataFolderClaim::~DataFolderClaim() {
     if (lockFd_ >= 0) close(lockFd_);
+    if (ownerFd_ >= 0) close(ownerFd_);
+}
+
+bool DataFolderClaim::askOwnerToRaise() const {
+    return ownerFd_ >= 0 && pidfdSignal(ownerFd_, kRaiseSignal) == 0;
 }
 
 DataFolderClaim claimDataFolder() { return DataFolderClaim::take(dataFolderOfUser()); }
 
-void tellAnotherCopyIsOpen(const std::string& message) {
-    std::fprintf(stderr, "%s\n", message.c_str());
+void tellAnotherCopyIsOpen(const DataFolderClaim& claim) {
+    if (claim.askOwnerToRaise()) {
+        std::fprintf(stderr, "Quorvelle: %s; its window is brought to the front\n", claim.message().c_str());
+        return;
+    }
+    std::fprintf(stderr,
+                 "Quorvelle: %s, in a process this one cannot reach; only one copy can play on one data folder at a "
+                 "time\n",
+                 claim.message().c_str());
     // Without a display this fails at once, and standard error has said it all.
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, kAnotherCopyTitle, message.c_str(), nullptr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, kAnotherCopyTitle, kAnotherCopyBox, nullptr);
 }
 
 } // namespace qv

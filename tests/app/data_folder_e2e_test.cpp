@@ -1,6 +1,6 @@
 // The real app in a real window, on a data folder it cannot use and on a folder another copy owns:
-// the first still opens and plays, with one line saying where it could not save; the second says
-// that another copy is open, shows the same in a message box and ends, while the first plays on.
+// the first still opens and plays, with one line saying where it could not save; the second brings
+// the first's window to the front and ends, while the first plays on.
 
 #include "app/desktop/font_file.h"
 #include "shell/drawings/advert.h"
@@ -16,6 +16,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -149,23 +151,31 @@ TEST_F(DataFolderAppTest, ClosingTheAppInsideAnActivitySavesItsVisit) {
     }
 }
 
-TEST_F(DataFolderAppTest, ASecondCopyOnTheSameFolderSaysSoAndEndsWhileTheFirstPlaysOnAndSaves) {
+// A second start brings the open window to the front: the second copy asks the first, says so in
+// one line and ends by itself (a box would wait for a person), while the first plays on and saves.
+TEST_F(DataFolderAppTest, ASecondCopyBringsTheFirstsWindowToTheFrontAndEndsWithoutABox) {
     AppUnderTest app(QV_APP_PATH);
+    if (!app.startWindowManager()) GTEST_SKIP() << "openbox is not installed";
     app.start();
-    ASSERT_TRUE(app.waitForWindow(kPatience)) << app.appLog();
+    const auto window = app.waitForWindow(kPatience);
+    ASSERT_TRUE(window) << app.appLog();
+    // Another program's window in front, with the keyboard.
+    const WindowId other = app.screen().makeWindow("another program");
+    app.screen().activate(other);
+    ASSERT_TRUE(waitUntil([&] { return app.screen().activeWindow() == other; }, kPatience));
 
     const auto secondLog = app.folder() / "second.log";
     auto second = app.startAnother(secondLog);
-    // Its message box is there for a person to read; the test closes it as a person would.
-    const auto box = app.screen().waitForWindow(kAnotherCopyTitle, kPatience);
-    ASSERT_TRUE(box) << "no message box\n" << readText(secondLog);
-    app.screen().close(box->id);
     const auto status = second->waitFor(kPatience);
-    ASSERT_TRUE(status) << "the second copy did not end";
+    ASSERT_TRUE(status) << "the second copy did not end by itself\n" << readText(secondLog);
     EXPECT_EQ(*status, 1) << readText(secondLog);
-    EXPECT_EQ(linesWith(readText(secondLog), "already open").size(), 1u) << readText(secondLog);
+    EXPECT_EQ(readText(secondLog), "Quorvelle: already open (process " + std::to_string(app.process().pid()) + ") on " +
+                                       (app.folder() / "data" / "quorvelle").string() +
+                                       "; its window is brought to the front\n");
+    EXPECT_TRUE(waitUntil([&] { return app.screen().activeWindow() == window->id; }, kPatience))
+        << "the first copy's window was not brought to the front";
 
-    // The first copy never noticed: it plays, and saves every record when its window closes.
+    // The first copy plays on, and saves every record when its window closes.
     ASSERT_TRUE(app.process().running());
     playToTheScoreBoardAndBack(app);
     app.close();
@@ -179,6 +189,35 @@ TEST_F(DataFolderAppTest, ASecondCopyOnTheSameFolderSaysSoAndEndsWhileTheFirstPl
     for (const auto& field : shell::kHolderFields)
         EXPECT_EQ(saved.get(field.record, shell::kRecordProperty), std::optional<std::string>(field.initial))
             << field.record;
+}
+
+// A lock whose holder the system does not name (as for a copy in a sandbox of its own): the second
+// copy cannot ask it, so it says so in a box short enough for a 1,024 px screen, and ends once a
+// person closed it.
+TEST_F(DataFolderAppTest, ASecondCopyThatCannotReachTheFirstSaysSoInABoxThatFitsASmallScreen) {
+    AppUnderTest app(QV_APP_PATH);
+    const auto folder = app.folder() / "data" / "quorvelle";
+    std::filesystem::create_directories(folder);
+    const int fd = ::open((folder / kLockFileName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    ASSERT_EQ(fcntl(fd, F_OFD_SETLK, &lock), 0);
+    app.start();
+    const auto box = app.screen().waitForWindow(kAnotherCopyTitle, kPatience);
+    ASSERT_TRUE(box) << "no message box\n" << app.appLog();
+    EXPECT_GE(box->x, 0);
+    EXPECT_LE(box->x + box->w, kScreenWidth) << "the box is " << box->w << " px wide";
+    EXPECT_LE(box->y + box->h, kScreenHeight) << "the box is " << box->h << " px high";
+    app.screen().close(box->id);
+    const auto status = app.process().waitFor(kPatience);
+    ASSERT_TRUE(status) << "it did not end once the box was closed";
+    EXPECT_EQ(*status, 1);
+    const auto said = linesWith(app.appLog(), "already open");
+    ASSERT_EQ(said.size(), 1u) << app.appLog();
+    EXPECT_NE(said[0].find("cannot reach"), std::string::npos) << said[0];
+    ::close(fd);
 }
 
 TEST_F(DataFolderAppTest, ACopyThatWasKilledLeavesTheFolderFreeForTheNextStart) {

@@ -67,5 +67,31 @@ TEST(DisplayCheck, SdlsInvisibleDriversCountOnlyWhenAskedFor) {
     }
 }
 
+// Wayland is left out only where it cannot be reached at all, so its library says nothing of its
+// own; a driver the user named, or any Wayland that may be there, leaves SDL its own choice.
+TEST(DisplayCheckTest, WaylandIsNotTriedWhereItCannotBeReached) {
+    const std::vector<std::string> sdl{"x11", "wayland", "KMSDRM", "offscreen"};
+    struct Case {
+        const char* wayland;
+        const char* runtime;
+        const char* driver;
+        const char* drivers;  // nullptr: SDL's own choice
+    };
+    const std::vector<Case> cases{
+        {nullptr, nullptr, nullptr, "x11,KMSDRM,offscreen"},  // ssh or su: no runtime folder
+        {"", "", "", "x11,KMSDRM,offscreen"},
+        {"wayland-0", nullptr, nullptr, "x11,KMSDRM,offscreen"},  // a name needs the runtime folder
+        {"/run/user/1000/wayland-0", nullptr, nullptr, nullptr},  // a full path does not
+        {nullptr, "/run/user/1000", nullptr, nullptr},
+        {nullptr, nullptr, "wayland", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.wayland ? c.wayland : "(unset)") + " " + (c.runtime ? c.runtime : "(unset)") + " " +
+                     (c.driver ? c.driver : "(unset)"));
+        const auto drivers = videoDriversToTry(sdl, c.wayland, c.runtime, c.driver);
+        EXPECT_EQ(drivers, c.drivers ? std::optional<std::string>(c.drivers) : std::nullopt);
+    }
+}
+
 } // namespace
 } // namespace qv

@@ -2,6 +2,7 @@
 // free again once it is killed; and a folder that cannot be used still leaves a run its records.
 
 #include "platform/desktop/data_folder_claim.h"
+#include "platform/desktop/raise_requests.h"
 #include "platform/records/sqlite_records.h"
 #include "tests/platform/capture_log.h"
 #include "tests/platform/small_disk.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <fstream>
 #include <iostream>
 #include <functional>
@@ -111,7 +113,8 @@ TEST(DataFolderClaimTest, ACopyHoldingTheFolderKeepsTheNextOutUntilItIsKilled) {
     {
         const auto second = DataFolderClaim::take(folder);
         EXPECT_TRUE(second.anotherCopyOwnsIt());
-        EXPECT_NE(second.message().find(kAnotherCopyTitle), std::string::npos) << second.message();
+        EXPECT_EQ(second.owner(), owner);
+        EXPECT_NE(second.message().find("already open"), std::string::npos) << second.message();
         EXPECT_NE(second.message().find("process " + std::to_string(owner)), std::string::npos) << second.message();
         EXPECT_NE(second.message().find(folder.string()), std::string::npos) << second.message();
     }
@@ -122,6 +125,128 @@ TEST(DataFolderClaimTest, ACopyHoldingTheFolderKeepsTheNextOutUntilItIsKilled) {
     const auto next = DataFolderClaim::take(folder);
     EXPECT_FALSE(next.anotherCopyOwnsIt()) << next.message();
     EXPECT_EQ(next.message(), "");
+}
+
+// A copy holding the folder, in a child process that reports on `reports` whether a request to
+// raise its window came ('r') each time it is asked (any byte on `asks`), until `asks` closes.
+pid_t ownerInChild(const fs::path& folder, const int (&ask)[2], const int (&report)[2]) {
+    const pid_t child = fork();
+    if (child != 0) return child;
+    close(ask[1]);
+    close(report[0]);
+    const int asks = ask[0], reports = report[1];
+    RaiseRequests requests;  // first, as the app does
+    const auto claim = DataFolderClaim::take(folder);
+    char c = claim.anotherCopyOwnsIt() ? 'x' : 'k';
+    if (write(reports, &c, 1) != 1) _exit(2);
+    while (read(asks, &c, 1) == 1) {
+        c = requests.take() ? 'r' : '-';
+        if (write(reports, &c, 1) != 1) _exit(2);
+    }
+    _exit(0);
+}
+
+// The request goes to the process the system names as holding the lock, never to the number in the
+// file: that one may be stale, and given to an unrelated program since (which SIGUSR1 would end).
+TEST(DataFolderClaimTest, ASecondCopyAsksTheHolderOfTheLockAndNoOtherProcessToRaiseItsWindow) {
+    TempFolder temp;
+    const fs::path folder = temp.path() / "quorvelle";
+    int ask[2], report[2];
+    // Close-on-exec: the program spawned below must not hold the pipes open.
+    ASSERT_EQ(pipe2(ask, O_CLOEXEC), 0);
+    ASSERT_EQ(pipe2(report, O_CLOEXEC), 0);
+    const pid_t owner = ownerInChild(folder, ask, report);
+    ASSERT_GT(owner, 0);
+    char c = 0;
+    ASSERT_EQ(read(report[0], &c, 1), 1);
+    ASSERT_EQ(c, 'k') << "the child did not get the folder";
+    const auto answer = [&] {
+        char question = '?', reply = 0;
+        EXPECT_EQ(write(ask[1], &question, 1), 1);
+        EXPECT_EQ(read(report[0], &reply, 1), 1);
+        return reply;
+    };
+    EXPECT_EQ(answer(), '-') << "no request yet";
+
+    // An innocent program whose number the lock file now holds.
+    pid_t innocent = -1;
+    char sleep[] = "sleep", seconds[] = "60";
+    char* argv[] = {sleep, seconds, nullptr};
+    ASSERT_EQ(posix_spawnp(&innocent, "sleep", nullptr, nullptr, argv, environ), 0);
+    std::ofstream(folder / kLockFileName, std::ios::trunc) << innocent << "\n";
+
+    {
+        const auto second = DataFolderClaim::take(folder);
+        ASSERT_TRUE(second.anotherCopyOwnsIt());
+        EXPECT_EQ(second.owner(), owner);
+        EXPECT_TRUE(second.askOwnerToRaise());
+        EXPECT_TRUE(second.askOwnerToRaise()) << "asked twice, raised once more";
+    }
+    EXPECT_EQ(answer(), 'r');
+    EXPECT_EQ(answer(), '-') << "the requests are taken once";
+    EXPECT_EQ(waitpid(innocent, nullptr, WNOHANG), 0) << "the program named in the file got a signal";
+
+    close(ask[1]);
+    int status = 0;
+    ASSERT_EQ(waitpid(owner, &status, 0), owner);
+    EXPECT_TRUE(WIFEXITED(status)) << "the owner was ended by the request";
+    kill(innocent, SIGKILL);
+    waitpid(innocent, nullptr, 0);
+    close(ask[0]);
+    close(report[0]);
+    close(report[1]);
+}
+
+// A lock the system names no process for (an open-file lock, as a holder in another process
+// namespace shows too): the folder is still refused, and nothing is asked of anyone.
+TEST(DataFolderClaimTest, AHolderTheSystemDoesNotNameCannotBeAsked) {
+    TempFolder temp;
+    const fs::path folder = temp.path() / "quorvelle";
+    fs::create_directory(folder);
+    std::ofstream(folder / kLockFileName) << getppid() << "\n";
+    const int fd = open((folder / kLockFileName).c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    ASSERT_EQ(fcntl(fd, F_OFD_SETLK, &lock), 0);
+    {
+        const auto second = DataFolderClaim::take(folder);
+        EXPECT_TRUE(second.anotherCopyOwnsIt());
+        EXPECT_EQ(second.owner(), 0);
+        EXPECT_FALSE(second.askOwnerToRaise());
+        EXPECT_EQ(second.message().find("process"), std::string::npos) << second.message();
+    }
+    close(fd);
+}
+
+// The owner's number replaces whatever the file held, a longer stale number included; and a folder
+// that cannot be written leaves the lock unsaid (the store says once what it cannot do).
+TEST(DataFolderClaimTest, TheLockFileHoldsTheOwnerAloneAndAnUnwritableFolderGivesNoLockWarning) {
+    for (const std::string before : {"", "4194304\n", "123456789012345678901234567890\n", "1\n2\n3\n"}) {
+        SCOPED_TRACE(before);
+        TempFolder temp;
+        const fs::path folder = temp.path() / "quorvelle";
+        fs::create_directory(folder);
+        std::ofstream(folder / kLockFileName) << before;
+        const auto claim = DataFolderClaim::take(folder);
+        EXPECT_EQ(claim.message(), "");
+        EXPECT_EQ(readFile(folder / kLockFileName), std::to_string(getpid()) + "\n");
+    }
+    SmallDisk disk(1 << 20);
+    if (!disk.mounted()) GTEST_SKIP() << disk.problem();
+    const fs::path folder = fs::path(disk.file("quorvelle"));
+    for (const bool lockThere : {false, true}) {
+        SCOPED_TRACE(lockThere);
+        fs::create_directories(folder);
+        if (lockThere) std::ofstream(folder / kLockFileName) << "999999999\n";
+        disk.readOnly(true);
+        const auto claim = DataFolderClaim::take(folder);
+        EXPECT_FALSE(claim.anotherCopyOwnsIt());
+        EXPECT_EQ(claim.message(), "") << "a needless warning";
+        EXPECT_EQ(claim.recordsPath(), (folder / kRecordsFileName).string()) << "what is there can still be read";
+        disk.readOnly(false);
+    }
 }
 
 TEST(DataFolderClaimTest, AProgramTheOwnerStartedDoesNotKeepTheFolderAfterTheOwnerEnds) {

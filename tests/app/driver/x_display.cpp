@@ -200,3 +200,44 @@ void XScreen::close(WindowId window) {
 }
 
 } // namespace qv::test
+
+namespace qv::test {
+
+std::pair<std::string, std::string> XScreen::windowClass(WindowId window) {
+    XClassHint hint{};
+    if (!XGetClassHint(x_->display, window, &hint)) return {};
+    std::pair<std::string, std::string> out{hint.res_name ? hint.res_name : "", hint.res_class ? hint.res_class : ""};
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    return out;
+}
+
+WindowId XScreen::activeWindow() {
+    Display* d = x_->display;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(d, DefaultRootWindow(d), XInternAtom(d, "_NET_ACTIVE_WINDOW", False), 0, 1, False,
+                           XA_WINDOW, &type, &format, &count, &left, &data) != Success || !data)
+        return 0;
+    const WindowId active = count == 1 ? *reinterpret_cast<const unsigned long*>(data) : 0;
+    XFree(data);
+    return active;
+}
+
+WindowId XScreen::makeWindow(const std::string& title) {
+    Display* d = x_->display;
+    const int screen = DefaultScreen(d);
+    const ::Window w = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, static_cast<unsigned>(DisplayWidth(d, screen)),
+                                          static_cast<unsigned>(DisplayHeight(d, screen)), 0, BlackPixel(d, screen),
+                                          WhitePixel(d, screen));
+    XStoreName(d, w, title.c_str());
+    XMapRaised(d, w);
+    XSync(d, False);
+    return w;
+}
+
+void XScreen::activate(WindowId window) { xdotool({"windowactivate", "--sync", std::to_string(window)}); }
+
+} // namespace qv::test

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qv::test {
@@ -66,6 +67,13 @@ public:
     // pointer).
     void key(const WindowPlace& place, const std::string& name);
     void close(WindowId window);
+    // The window's class hint (WM_CLASS): its instance name and class name.
+    std::pair<std::string, std::string> windowClass(WindowId window);
+    // The window the window manager says is active (_NET_ACTIVE_WINDOW), or 0.
+    WindowId activeWindow();
+    // A plain window of this client's, covering the screen, shown; and made the active one.
+    WindowId makeWindow(const std::string& title);
+    void activate(WindowId window);
 
 private:
     void xdotool(const std::vector<std::string>& args);
