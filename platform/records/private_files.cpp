@@ -43,11 +43,25 @@ std::string notARegularFile(const std::string& path) {
     return regular ? "" : path + " is not a regular file";
 }
 
-bool diskIsFull(const std::string& path) {
+namespace {
+
+// The file system holding `path`, as statvfs(2) tells it; false when it cannot.
+bool fileSystemOf(const std::string& path, struct statvfs& fs) {
     const std::filesystem::path p(path);
-    struct statvfs fs {};
     const std::string folder = p.has_parent_path() ? p.parent_path().string() : ".";
-    return statvfs(folder.c_str(), &fs) == 0 && fs.f_bavail == 0;
+    return statvfs(folder.c_str(), &fs) == 0;
+}
+
+} // namespace
+
+bool diskIsFull(const std::string& path) {
+    struct statvfs fs {};
+    return fileSystemOf(path, fs) && fs.f_bavail == 0;
+}
+
+bool diskIsReadOnly(const std::string& path) {
+    struct statvfs fs {};
+    return fileSystemOf(path, fs) && (fs.f_flag & ST_RDONLY) != 0;
 }
 
 } // namespace qv

@@ -18,5 +18,7 @@ std::string notARegularFile(const std::string& path);
 
 // True when the file system holding `path` has no room left.
 bool diskIsFull(const std::string& path);
+// True when the file system holding `path` is mounted read-only.
+bool diskIsReadOnly(const std::string& path);
 
 } // namespace qv

@@ -97,7 +97,8 @@ bool absent(const std::string& path) {
 // How a connection is opened.
 enum class Way {
     shared,  // the store's own: read-write, a write-ahead log with shared memory
-    alone,   // read-write with the file locked for this connection alone, so no shared memory is made
+    alone,   // read-write with the file locked for this connection alone, so no shared memory is made;
+             // only read, and nothing written even as it closes
     frozen,  // read-only, as a file nothing can change: all a read-only disk allows
 };
 
@@ -166,11 +167,10 @@ struct Connection {
                 if (auto why = notARegularFile(path + suffix); !why.empty()) return Failure{why, false, false, true};
         if (sqlite3_open_v2(name.c_str(), &handle, flags, nullptr) != SQLITE_OK) return fail("cannot open");
         sqlite3_busy_timeout(handle, busyMs);
-        if (way == Way::alone) {
-            // Only read: not even the checkpoint a closing connection makes writes to the file.
-            sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-            if (!exec("PRAGMA locking_mode=EXCLUSIVE")) return fail("cannot lock");
-        }
+        // Until the file is known to be sound, a close must not checkpoint: that would copy the
+        // log into a damaged file and remove it, before both are moved aside as they were.
+        sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        if (way == Way::alone && !exec("PRAGMA locking_mode=EXCLUSIVE")) return fail("cannot lock");
 
         std::string verdict;
         if (!each("PRAGMA quick_check", [&](sqlite3_stmt* s) { if (verdict.empty()) verdict = columnText(s, 0); }))
@@ -208,6 +208,7 @@ struct Connection {
         if (sqlite3_prepare_v2(handle, kSelect, -1, &select, nullptr) != SQLITE_OK ||
             sqlite3_prepare_v2(handle, kUpsert, -1, &upsert, nullptr) != SQLITE_OK)
             return fail("cannot prepare");
+        sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         return std::nullopt;
     }
 
@@ -309,8 +310,13 @@ void SqliteRecords::prepareFile() {
     if (fd >= 0) close(fd);
 }
 
-std::string SqliteRecords::explained(const std::string& why) const {
-    return diskIsFull(path_) ? "the disk is full" : why;
+std::string SqliteRecords::explained(const std::string& why, bool wasRead) const {
+    if (diskIsFull(path_)) return "the disk is full";
+    if (!wasRead) return why;
+    if (diskIsReadOnly(path_)) return "the disk is read-only";
+    // What SQLite said of the attempt to open it for writing; that it could be read is said apart.
+    constexpr std::string_view kReadFailure = "cannot read: ";
+    return why.starts_with(kReadFailure) ? why.substr(kReadFailure.size()) : why;
 }
 
 void SqliteRecords::moveAside(const std::string& why) {
@@ -376,7 +382,13 @@ void SqliteRecords::keepInMemory(const std::string& why, bool heldElsewhere, boo
     db.heldIsAll = read || absent(path_);
     db.failed = true;
     db.untilRetry = kFirstRetryGap;
-    log_.line("records: " + path_ + " cannot be used (" + explained(why) +
+    if (read) {
+        // The saved progress is there to play on: the line says so, not that it could not be read.
+        log_.line("records: " + path_ + " can be read but not written (" + explained(why, true) +
+                  "); the saved progress is used, and this run keeps its changes in memory, saving them when it can");
+        return;
+    }
+    log_.line("records: " + path_ + " cannot be used (" + explained(why, false) +
               "); the file is left untouched and this run keeps its records in memory, " +
               (db.heldIsAll || heldElsewhere ? "saving them when it can"
                                                      : "without saving them over the ones it could not read"));
@@ -466,7 +478,7 @@ bool SqliteRecords::attempt() {
         db.saveFailing = false;
         return true;
     }
-    db.lastFailure = explained(db.file.error());
+    db.lastFailure = explained(db.file.error(), false);
     if (!sqlite3_get_autocommit(db.file.handle)) db.file.exec("ROLLBACK");
     // One line for a run of failures, not one for each save in it.
     if (!db.saveFailing)

@@ -47,8 +47,9 @@ private:
     struct Db;
     // The folders made private and a new file made this user's alone.
     void prepareFile();
-    // A reason, or "the disk is full" when that is what lies behind it.
-    std::string explained(const std::string& why) const;
+    // A reason, or "the disk is full" when that is what lies behind it; for a file that could be
+    // read, what kept it from being written.
+    std::string explained(const std::string& why, bool wasRead) const;
     void moveAside(const std::string& why);
     void keepInMemory(const std::string& why, bool heldElsewhere, bool notAFile);
     // The file, opened again for the run's records kept in memory; false while it cannot be.

@@ -324,6 +324,8 @@ TEST(DataFolderClaimTest, AFolderThatCannotBeUsedLeavesTheRunItsRecordsInMemoryW
         // One line at the start; a store that could never save says once more, at the end, what was lost.
         ASSERT_EQ(log.lines.size(), c.inMemoryOnly ? 1u : 2u) << ::testing::PrintToString(log.lines);
         if (!c.inMemoryOnly) {
+            // No store yet, so nothing saved can be lost by saving later.
+            EXPECT_NE(log.lines[0].find("saving them when it can"), std::string::npos) << log.lines[0];
             EXPECT_NE(log.lines[1].find("before the app closed"), std::string::npos) << log.lines[1];
         }
         EXPECT_NE(log.lines[0].find(c.lineNames), std::string::npos) << log.lines[0];

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -41,6 +42,7 @@ protected:
     TempFolder temp;
     std::string path = temp.file("records.sqlite");
     CaptureLog log;
+    CaptureLog log_;  // for a second look at the file, apart from the store under test
 };
 
 TEST_F(RecordsTest, AbsentEmptyAndValueStayDistinctBeforeAndAfterCommitAndReopen) {
@@ -295,6 +297,23 @@ TEST_F(RecordsTest, OnlyADamagedFileIsMovedAsideAndEveryOtherFaultKeepsItAndRuns
              return Held();
          },
          true, false, "damaged"},
+        // SQLite's check answers with rows naming the problem ("Page N is never used"), not an error.
+        {"a real store whose header counts one page more, a blank page appended",
+         [](const std::string& file) {
+             std::string whole = realStore(file);
+             constexpr std::size_t kPage = 4096, kPageCount = 28;
+             const auto pages = static_cast<std::uint32_t>(whole.size() / kPage + 1);
+             for (int i = 0; i < 4; ++i) whole[kPageCount + i] = static_cast<char>(pages >> (24 - 8 * i));
+             writeFile(file, whole + std::string(kPage, '\0'));
+             return Held();
+         },
+         true, false, "check failed"},
+        {"a database of one table of another program's",
+         [](const std::string& file) {
+             exec(file, "CREATE TABLE settings (key TEXT, value TEXT); INSERT INTO settings VALUES ('mySavedlevel', '7')");
+             return Held();
+         },
+         true, false, "holds no records table"},
         {"a records table of another shape",
          [](const std::string& file) {
              exec(file, "CREATE TABLE records (name TEXT, value TEXT); INSERT INTO records VALUES ('mySavedlevel', '7')");
@@ -342,6 +361,11 @@ TEST_F(RecordsTest, OnlyADamagedFileIsMovedAsideAndEveryOtherFaultKeepsItAndRuns
             ASSERT_EQ(caught.lines.size(), 1u) << ::testing::PrintToString(caught.lines);
             EXPECT_NE(caught.lines[0].find(c.logSays), std::string::npos) << caught.lines[0];
             EXPECT_NE(caught.lines[0].find(file), std::string::npos) << caught.lines[0];
+            if (c.oldRecordsSeen) {
+                // Says what is true: the saved progress was read.
+                EXPECT_NE(caught.lines[0].find("can be read but not written"), std::string::npos) << caught.lines[0];
+                EXPECT_EQ(caught.lines[0].find("cannot read"), std::string::npos) << caught.lines[0];
+            }
             const auto aside = damagedBeside(file);
             if (c.movedAside) {
                 ASSERT_EQ(aside.size(), 1u);
@@ -607,6 +631,64 @@ TEST_F(RecordsTest, AReadOnlyStartReadsTheLogAKilledCopyLeftOrNeverSavesOverIt) 
         }
         EXPECT_EQ(SqliteRecords(file, caught).get("mySavedlevel", "gameinfo"), std::optional<std::string>("4"));
     }
+}
+
+// A copy killed with its last save in the log, then the file itself scrambled: the log goes aside
+// with it, so the new store never replays frames of the old one.
+TEST_F(RecordsTest, ADamagedStoreGoesAsideWithItsLogAndTheNewStoreNeverReplaysIt) {
+    realStore(path);
+    savedThenKilled(path, "4");
+    const std::string wal = readFile(path + "-wal");
+    ASSERT_FALSE(wal.empty());
+    writeFile(path, randomBytes(fs::file_size(path)));
+    {
+        SqliteRecords r(path, log);
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].find("damaged"), std::string::npos) << log.lines[0];
+        const auto aside = damagedBeside(path);
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_TRUE(readFile(aside[0].string() + "-wal") == wal)
+            << "the log moved aside with its file: " << wal.size() << " bytes, now " << readFile(aside[0].string() + "-wal").size() << " " << fs::exists(path + "-wal");
+        EXPECT_EQ(r.get("mySavedlevel", "gameinfo"), std::nullopt);
+        EXPECT_EQ(r.get("record3", "gameinfo"), std::nullopt);
+        r.set("mySavedZone", "gameinfo", "2");
+        r.commit();
+    }
+    SqliteRecords again(path, log_);
+    EXPECT_EQ(again.get("mySavedZone", "gameinfo"), std::optional<std::string>("2"));
+    EXPECT_EQ(again.get("mySavedlevel", "gameinfo"), std::nullopt);
+    EXPECT_TRUE(log_.lines.empty()) << log_.lines.front();
+}
+
+// Where the store keeps a rollback journal (a file system without shared memory, or a file another
+// program holds open as it starts), a reader refuses the commit itself: the transaction it leaves
+// open is rolled back, so the next save lands.
+TEST_F(RecordsTest, ACommitRefusedWhileAnotherConnectionReadsIsRolledBackAndTheNextSaveLands) {
+    exec(path, "CREATE TABLE records (name TEXT NOT NULL, property TEXT NOT NULL, value TEXT NOT NULL,"
+               " PRIMARY KEY (name, property)) WITHOUT ROWID;"
+               " INSERT INTO records VALUES ('mySavedlevel', 'gameinfo', '7')");
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &reader), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM records", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        SqliteRecords r(path, log);
+        ASSERT_TRUE(log.lines.empty()) << log.lines.front();
+        ASSERT_TRUE(fs::exists(path + "-wal") == false) << "the store kept its rollback journal";
+        r.set("mySavedlevel", "gameinfo", "8");
+        r.commit();
+        ASSERT_EQ(log.lines.size(), 1u) << "the commit was not refused";
+        EXPECT_NE(log.lines[0].find("failed"), std::string::npos) << log.lines[0];
+        sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+        r.set("mySavedZone", "gameinfo", "2");
+        r.commit();
+        EXPECT_EQ(SqliteRecords(path, log_).get("mySavedZone", "gameinfo"), std::optional<std::string>("2"))
+            << "saved while the app runs";
+    }
+    sqlite3_close(reader);
+    SqliteRecords again(path, log_);
+    EXPECT_EQ(again.get("mySavedlevel", "gameinfo"), std::optional<std::string>("8"));
+    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_TRUE(log_.lines.empty()) << log_.lines.front();
 }
 
 TEST_F(RecordsTest, DamageTwiceInOneSecondKeepsBothFilesAside) {
