@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <regex>
@@ -52,6 +53,7 @@ protected:
     Run run(const std::vector<std::string>& args, std::vector<std::string> environment) {
         environment.push_back("HOME=" + (folder / "home").string());
         environment.push_back("PATH=/usr/bin:/bin");
+        for (auto& e : sanitizerEnvironment()) environment.push_back(std::move(e));
         const fs::path out = folder / "out.txt", err = folder / "err.txt";
         const int errFd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         Run result;
@@ -106,7 +108,10 @@ TEST_F(DesktopCitizenTest, HelpAndVersionAreAnsweredWithNoWindowAndNothingWritte
 TEST_F(DesktopCitizenTest, AStaleDisplayInASessionWithoutARuntimeFolderGetsTheAppsOneLineOnly) {
     int free = 4000;
     while (fs::exists("/tmp/.X11-unix/X" + std::to_string(free))) ++free;
-    const std::string display = ":" + std::to_string(free);
+    // Not built from std::to_string: GCC 12 warns falsely (-Wrestrict) on joining it to a literal.
+    char name[16];
+    std::snprintf(name, sizeof name, ":%d", free);
+    const std::string display = name;
     const Run r = run({}, {"DISPLAY=" + display, "XDG_DATA_HOME=" + (folder / "home" / "data").string(),
                            "SDL_AUDIODRIVER=dummy"});
     ASSERT_TRUE(r.status);

@@ -23,6 +23,15 @@ std::string readText(const std::filesystem::path& file) {
     return s.str();
 }
 
+std::vector<std::string> sanitizerEnvironment() {
+    // In a sanitizer build the app runs with the sanitizers' own options and its leak check on; what
+    // the system's libraries keep to the end is no leak of the app's (leak_suppressions.txt).
+    std::vector<std::string> env{"LSAN_OPTIONS=print_suppressions=0:suppressions=" QV_LEAK_SUPPRESSIONS};
+    for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS"})
+        if (const char* value = std::getenv(name)) env.push_back(std::string(name) + "=" + value);
+    return env;
+}
+
 AppUnderTest::AppUnderTest(std::filesystem::path program) : program_(std::move(program)) {
     std::string tmpl = (std::filesystem::temp_directory_path() / "quorvelle-e2e-XXXXXX").string();
     if (!mkdtemp(tmpl.data())) throw std::runtime_error("cannot make a temporary folder");
@@ -91,11 +100,7 @@ std::vector<std::string> AppUnderTest::environment() const {
         "http_proxy=http://127.0.0.1:" + std::to_string(site_->port()),
         "no_proxy=",
     };
-    // In a sanitizer build the app runs with the sanitizers' own options and its leak check on; what
-    // the system's libraries keep to the end is no leak of the app's (leak_suppressions.txt).
-    env.push_back("LSAN_OPTIONS=suppressions=" QV_LEAK_SUPPRESSIONS);
-    for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS"})
-        if (const char* value = std::getenv(name)) env.push_back(std::string(name) + "=" + value);
+    for (auto& e : sanitizerEnvironment()) env.push_back(std::move(e));
     for (const auto& [name, value] : overrides_) {
         std::erase_if(env, [&](const std::string& e) { return e.rfind(name + "=", 0) == 0; });
         env.push_back(name + "=" + value);

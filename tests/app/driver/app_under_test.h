@@ -26,6 +26,10 @@ std::string readText(const std::filesystem::path& file);
 inline constexpr int kScreenWidth = 1024;
 inline constexpr int kScreenHeight = 768;
 
+// The sanitizers' options for a program a test runs (in a sanitizer build): their own from this
+// process, and the leak check told what the system's libraries keep to the end.
+std::vector<std::string> sanitizerEnvironment();
+
 // Asks `done` every 50 ms until it holds (true) or `limit` has passed (false).
 bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit);
 
