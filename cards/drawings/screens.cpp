@@ -16,7 +16,10 @@ constexpr Color kFelt{60, 150, 90, 255};
 constexpr Color kFeltEdge{40, 110, 65, 255};
 constexpr Rect kFeltBox{184, 10, 480, 458};
 constexpr Color kLeafGreen{80, 180, 90, 255};
-constexpr Color kSorry{150, 180, 230, 255};
+// A wrong pair is met with a calm, thinking face in a soft lilac: "try again", never a scolding.
+constexpr Color kThinking{215, 200, 240, 255};
+constexpr Color kThinkingRim{170, 150, 215, 255};
+constexpr Color kThinkingInk{95, 70, 150, 255};
 constexpr Color kSoftRed{220, 70, 70, 255};
 constexpr Color kGold{250, 200, 40, 255};
 
@@ -29,15 +32,17 @@ std::vector<Point> arc(Point c, double r, double from, double to, int steps = 12
     return pts;
 }
 
-enum class Mood { Waiting, Happy, Sorry };
+enum class Mood { Waiting, Happy, Thinking };
 
 // A round face centred at (cx, cy).
 Drawing face(double cx, double cy, Mood mood) {
     constexpr double r = 58;
     constexpr double pi = std::numbers::pi;
-    Drawing d{draw::ellipse({cx - r, cy - r, 2 * r, 2 * r}, mood == Mood::Sorry ? kSorry : kSun, kBrownInk, 3)};
-    d.push_back(draw::ellipse({cx - 26, cy - 22, 14, 18}, kBrownInk));
-    d.push_back(draw::ellipse({cx + 12, cy - 22, 14, 18}, kBrownInk));
+    Drawing d{draw::ellipse({cx - r, cy - r, 2 * r, 2 * r}, mood == Mood::Thinking ? kThinking : kSun, kBrownInk, 3)};
+    // Thinking, the eyes look up to one side.
+    const double look = mood == Mood::Thinking ? 6 : 0;
+    d.push_back(draw::ellipse({cx - 26 + look, cy - 22 - look, 14, 18}, kBrownInk));
+    d.push_back(draw::ellipse({cx + 12 + look, cy - 22 - look, 14, 18}, kBrownInk));
     switch (mood) {
     case Mood::Waiting: d.push_back(draw::line(arc({cx, cy + 6}, 24, 0.2 * pi, 0.8 * pi), kBrownInk, 4)); break;
     case Mood::Happy:
@@ -45,9 +50,12 @@ Drawing face(double cx, double cy, Mood mood) {
         d.push_back(draw::line(arc({cx, cy + 8}, 32, 0, pi), kBrownInk, 3));
         d.push_back(draw::line({{cx - 32, cy + 8}, {cx + 32, cy + 8}}, kBrownInk, 3));
         break;
-    case Mood::Sorry:
-        d.push_back(draw::line(arc({cx, cy + 40}, 22, 1.2 * pi, 1.8 * pi), kBrownInk, 4));
-        d.push_back(draw::ellipse({cx + 22, cy, 9, 14}, {90, 150, 240, 255}));  // a tear
+    case Mood::Thinking:
+        // A small sideways mouth, one brow raised, and a finger at the chin.
+        d.push_back(draw::line({{cx - 14, cy + 24}, {cx + 2, cy + 22}, {cx + 16, cy + 18}}, kBrownInk, 4));
+        d.push_back(draw::line(arc({cx + 25, cy - 30}, 12, 1.15 * pi, 1.85 * pi, 8), kBrownInk, 3));
+        d.push_back(draw::ellipse({cx - 42, cy + 28, 22, 26}, kThinking, kBrownInk, 3));
+        d.push_back(draw::line({{cx - 30, cy + 30}, {cx - 22, cy + 14}}, kBrownInk, 3));
         break;
     }
     return d;
@@ -76,12 +84,14 @@ Drawing feedbackFrame(int frame) {
         return d;
     }
     if (frame >= 41 && frame <= 75) {
-        // Wrong answer: the face sways, with a cross under it.
+        // Not a pair: the face sways as it thinks, with three thought bubbles rising: try again.
         const double sway = (frame - 41) % 6 < 3 ? -5 : 5;
-        Drawing d = panel(kSoftRed);
-        art::append(d, face(cx + sway, 82, Mood::Sorry));
-        d.push_back(draw::line({{52, 168}, {108, 224}}, kSoftRed, 14));
-        d.push_back(draw::line({{108, 168}, {52, 224}}, kSoftRed, 14));
+        Drawing d = panel(kThinkingRim);
+        art::append(d, face(cx + sway, 82, Mood::Thinking));
+        d.push_back(draw::ellipse({56, 206, 14, 14}, kThinking, kThinkingRim, 3));
+        d.push_back(draw::ellipse({76, 186, 20, 20}, kThinking, kThinkingRim, 3));
+        d.push_back(draw::ellipse({98, 150, 40, 40}, kThinking, kThinkingRim, 3));
+        d.push_back(draw::text({98, 152, 40, 36}, "?", 26, kThinkingInk));
         return d;
     }
     Drawing d = panel(kSun);
@@ -110,11 +120,26 @@ Drawing winScreen() {
     d.push_back(draw::ellipse({404, 126, 12, 16}, kBrownInk));
     d.push_back(draw::ellipse({432, 126, 12, 16}, kBrownInk));
     d.push_back(draw::line(arc({424, 156}, 18, 0.15 * std::numbers::pi, 0.85 * std::numbers::pi), kBrownInk, 4));
-    // Confetti on either side of the star.
-    constexpr Color kConfetti[] = {{230, 70, 70, 255}, {70, 130, 220, 255}, {90, 180, 90, 255}, {150, 100, 210, 255}};
-    for (int i = 0; i < 12; ++i) {
-        const double x = (i % 2 == 0 ? 244 : 560) + (i * 37) % 50, y = 64 + (i * 29) % 170;
-        d.push_back(draw::rect({x, y, 10, 16}, kConfetti[i % 4]));
+    // Confetti falling either side of the star: tilted slips, dots and curled streamers, scattered
+    // by a fixed sequence so that the screen looks the same each time.
+    constexpr Color kConfetti[] = {{230, 70, 70, 255}, {70, 130, 220, 255}, {90, 180, 90, 255},
+                                   {150, 100, 210, 255}, {250, 170, 30, 255}, {215, 70, 140, 255}};
+    auto scatter = [](int i, double salt) {
+        const double v = std::sin(i * 12.9898 + salt * 78.233) * 43758.5453;
+        return v - std::floor(v);
+    };
+    for (int i = 0; i < 30; ++i) {
+        const bool left = i % 2 == 0;
+        const double x = left ? 214 + 100 * scatter(i, 1) : 540 + 100 * scatter(i, 1);
+        const double y = 34 + 196 * scatter(i, 2);
+        const Color c = kConfetti[i % std::size(kConfetti)];
+        const double a = 2 * std::numbers::pi * scatter(i, 3), ca = std::cos(a), sa = std::sin(a);
+        auto at = [&](double u, double v) { return Point{x + u * ca - v * sa, y + u * sa + v * ca}; };
+        switch (i / 2 % 5) {
+        case 3: d.push_back(draw::ellipse({x - 5, y - 5, 10, 10}, c)); break;
+        case 4: d.push_back(draw::line({at(-10, -3), at(-4, 3), at(2, -3), at(8, 3)}, c, 3)); break;
+        default: d.push_back(draw::polygon({at(-7, -4), at(7, -4), at(7, 4), at(-7, 4)}, c)); break;
+        }
     }
     d.push_back(draw::text({214, 250, 420, 40}, "Well done!", 34, kBrownInk));
     return d;

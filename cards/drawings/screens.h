@@ -6,7 +6,7 @@
 
 namespace qv::art {
 
-// The feedback corner: a face that waits, beams at a found pair and is sorry at a mismatch.
+// The feedback corner: a face that waits, beams at a found pair and thinks again, calmly, at a mismatch.
 inline constexpr double kFeedbackWidth = 160;
 inline constexpr double kFeedbackHeight = 250;
 // Where the opening text sits in the feedback corner.

@@ -160,6 +160,14 @@ std::vector<Screen> makeScreens() {
              s.tick(20);
              turnUp(s, letters[1], 1);
          }},
+        {"CardsNoPair",
+         [](Session& s) {
+             toCards(s, 1);
+             const std::string letters = lettersOf(1);
+             turnUp(s, letters[0], 1);
+             turnUp(s, letters[1], 1);
+             s.tick(4);
+         }},
         {"CardsWon",
          [](Session& s) {
              toCards(s, 1);
