@@ -111,14 +111,13 @@ void defineTracingEngine(Library& library) {
     library.define(std::string(kHitBoxType), 1).drawingAll(art::arrowHitBox());
 }
 
-std::string defineArrow(Library& library, std::string typeName, int number,
-                        std::function<std::optional<Point>()> heading) {
-    library.defineLater(typeName, kArrowFrames, [number, heading = std::move(heading)](ClipType& t) {
+std::string defineArrow(Library& library, std::string typeName, std::function<std::optional<Point>()> heading) {
+    library.defineLater(typeName, kArrowFrames, [heading = std::move(heading)](ClipType& t) {
         // The waiting arrow glows on its first two frames, so the first arrow, which rests there, glows on.
         const std::optional<Point> h = heading();
         arrowFrames(t)
-            .drawingSpan(kArrowWaitingFrame, kArrowWaitingFrame + 1, [=] { return art::arrowFace(number, h, true); })
-            .drawingSpan(kArrowWaitingFrame + 2, kArrowFrames, [=] { return art::arrowFace(number, h, false); });
+            .drawingSpan(kArrowWaitingFrame, kArrowWaitingFrame + 1, [=] { return art::arrowFace(h, true); })
+            .drawingSpan(kArrowWaitingFrame + 2, kArrowFrames, [=] { return art::arrowFace(h, false); });
     });
     return typeName;
 }

@@ -58,7 +58,7 @@ std::string arrowType(const TracingItem& item, int n) { return std::string(item.
 
 void defineArrows(Library& library, const TracingItem& item) {
     for (int n = 1; n <= arrowsOf(item); ++n)
-        defineArrow(library, arrowType(item, n), n, [glyph = item.glyph, n] {
+        defineArrow(library, arrowType(item, n), [glyph = item.glyph, n] {
             return art::tracingShape(glyph).arrows.at(static_cast<std::size_t>(n - 1)).heading;
         });
 }

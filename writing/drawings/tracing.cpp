@@ -42,7 +42,14 @@ Color drawnColour(char glyph) {
 Point plus(Point p, Point v, double k) { return {p.x + v.x * k, p.y + v.y * k}; }
 Point across(Point v) { return {-v.y, v.x}; }
 
-void chevron(Drawing& d, Point at, Point h) {
+// A chevron is left out where one already points from nearly the same place (a stroke that goes
+// back along itself), so two never cross into an "X".
+constexpr double kChevronApart = 22;
+
+void chevron(Drawing& d, std::vector<Point>& placed, Point at, Point h) {
+    for (const Point& p : placed)
+        if (std::hypot(p.x - at.x, p.y - at.y) < kChevronApart) return;
+    placed.push_back(at);
     const Point n = across(h);
     const Point tip = plus(at, h, 6);
     d.push_back(draw::line({plus(plus(at, h, -4), n, 6), tip, plus(plus(at, h, -4), n, -6)}, kChevron, 3));
@@ -84,20 +91,39 @@ double clearance(Point c, const TracingShape& shape, const std::vector<Point>& m
     return worst;
 }
 
+// Is `c` shut in by the glyph's band (inside a bowl, as in "a" or "8")? Seen so when every one of
+// sixteen rays from it meets the band before it leaves the paper.
+bool enclosed(Point c, const TracingShape& shape) {
+    constexpr int kRays = 16;
+    for (int r = 0; r < kRays; ++r) {
+        const double a = r * 2 * std::numbers::pi / kRays;
+        const Point dir{std::cos(a), std::sin(a)};
+        bool met = false;
+        for (Point p = c; !met && kSheetPanel.contains(p); p = plus(p, dir, 4))
+            for (const TracingStroke& s : shape.strokes) {
+                for (std::size_t i = 1; !met && i < s.path.size(); ++i) met = toSegment(p, s.path[i - 1], s.path[i]) < kGuideWidth / 2;
+                if (met) break;
+            }
+        if (!met) return false;
+    }
+    return true;
+}
+
 // Where a stroke's numbered start mark goes: near the start, on the side the stroke comes from if
-// there is room, else turned round the start until there is, further out if need be.
+// there is room and it lies outside the letter, else turned round the start until there is, further
+// out if need be.
 Point startMarkPlace(const TracingShape& shape, const TracingArrow& start, const std::vector<Point>& marks) {
     const Point back = start.heading ? Point{-start.heading->x, -start.heading->y} : Point{0, -1};
     Point best = plus(start.at, back, kMarkFromArrow);
     double bestRoom = -1;
-    for (double distance = kMarkFromArrow; distance <= kMarkFromArrow + 60; distance += 10)
+    for (double distance = kMarkFromArrow; distance <= kMarkFromArrow + 120; distance += 10)
         for (int step = 0; step <= 24; ++step) {
             // 0, +15, -15, +30, -30 ... degrees from straight back.
             const double turn = (step + 1) / 2 * (step % 2 ? 1 : -1) * std::numbers::pi / 12;
             const Point dir{back.x * std::cos(turn) - back.y * std::sin(turn), back.x * std::sin(turn) + back.y * std::cos(turn)};
             const Point c = plus(start.at, dir, distance);
             const double room = clearance(c, shape, marks);
-            if (room >= 1) return c;
+            if (room >= 1 && !enclosed(c, shape)) return c;
             if (room > bestRoom) bestRoom = room, best = c;
         }
     return best;
@@ -115,8 +141,9 @@ Drawing tracingGuide(char glyph, bool finished) {
     const TracingShape shape = tracingShape(glyph);
     Drawing d;
     for (const TracingStroke& s : shape.strokes) d.push_back(draw::line(s.path, kGuide, kGuideWidth));
+    std::vector<Point> chevrons;
     for (const TracingArrow& a : shape.arrows)
-        if (a.heading) chevron(d, a.at, *a.heading);
+        if (a.heading) chevron(d, chevrons, a.at, *a.heading);
     int stroke = -1;
     std::vector<Point> marks;
     for (const TracingArrow& a : shape.arrows) {
@@ -147,15 +174,18 @@ Drawing tracingProgress(char glyph, int reached) {
     return d;
 }
 
-Drawing arrowFace(int number, std::optional<Point> heading, bool glow) {
+Drawing arrowFace(std::optional<Point> heading, bool glow) {
     Drawing d;
-    if (glow) d.push_back(draw::ellipse({-27, -27, 54, 54}, kHalo));
+    if (glow) d.push_back(draw::ellipse({-kArrowGlowRadius, -kArrowGlowRadius, 2 * kArrowGlowRadius, 2 * kArrowGlowRadius}, kHalo));
+    // The pen's place, not a count: a plain disc, no number, with a white head inside it pointing the
+    // way to go (a white heart for a dot), so that it keeps within its halo near the paper's rim.
+    d.push_back(draw::ellipse({-15, -15, 30, 30}, kArrow, art::kWhite, 2));
     if (heading) {
         const Point h = *heading, n = across(h), o{0, 0};
-        d.push_back(draw::polygon({plus(o, h, 30), plus(plus(o, h, 12), n, 10), plus(plus(o, h, 12), n, -10)}, kArrow));
+        d.push_back(draw::polygon({plus(o, h, 10), plus(plus(o, h, -6), n, 8), plus(plus(o, h, -6), n, -8)}, art::kWhite));
+    } else {
+        d.push_back(draw::ellipse({-5, -5, 10, 10}, art::kWhite));
     }
-    d.push_back(draw::ellipse({-15, -15, 30, 30}, kArrow, art::kWhite, 2));
-    d.push_back(draw::text({-15, -12, 30, 24}, std::to_string(number), number > 9 ? 15 : 18, art::kWhite));
     return d;
 }
 

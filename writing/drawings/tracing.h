@@ -21,9 +21,12 @@ Drawing tracingGuide(char glyph, bool finished);
 // The stroke as drawn after `reached` arrows, in the set's colour (nothing before the first).
 Drawing tracingProgress(char glyph, int reached);
 
-// A waiting arrow: its number on a disc, pointing the way to go (no pointer for a dot). `glow`
-// draws the halo of its pulse.
-Drawing arrowFace(int number, std::optional<Point> heading, bool glow);
+// The radius of a waiting arrow's pulsing halo.
+inline constexpr double kArrowGlowRadius = 20;
+
+// A waiting arrow: a plain disc (the pen's place, it carries no number) with a head inside pointing
+// the way to go (a round heart for a dot). `glow` draws the halo of its pulse.
+Drawing arrowFace(std::optional<Point> heading, bool glow);
 Drawing arrowHitBox();
 
 // The pencil, its tip at (0, 0) and its body up to the right; and the tip itself.
