@@ -3,6 +3,7 @@
 #include "animals/activity.h"
 #include "animals/animal_table.h"
 #include "animals/drawings/screens.h"
+#include "assets/drawing_kit/shapes.h"
 #include "engine/clip.h"
 #include "shell/screen_button.h"
 
@@ -17,15 +18,18 @@ Handler openSection(std::string label) {
     return [label = std::move(label)](Clip& tapped) { activityOf(tapped).gotoAndPlay(label); };
 }
 
-// The card is drawn on the button itself; its tap area is the rim it holds.
+// The whole card is the inner button's face, so a held tile darkens whole; each animal has a face
+// of its own. The tap area is the card's rim, which holds the card.
 void defineMember(Library& library, const AnimalSection& s) {
+    const std::string face = std::string(kAnimalTapType) + "_" + std::string(s.animal);
+    Drawing card = art::animalCard(s.animal);
+    art::append(card, art::animalCardRim());
     shell::defineScreenButton(library, {.className = s.buttonClass,
-                                        .faceType = kAnimalTapType,
-                                        .face = art::animalCardRim(),
+                                        .faceType = face,
+                                        .face = std::move(card),
                                         .inner = kAnimalTapClip,
                                         .handler = s.handler,
-                                        .onTap = openSection(std::string(s.label))})
-        .drawingAll(art::animalCard(s.animal));
+                                        .onTap = openSection(std::string(s.label))});
 }
 
 } // namespace
