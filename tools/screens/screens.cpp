@@ -142,6 +142,13 @@ std::vector<Screen> makeScreens() {
              s.press(400, 200);
              s.tick();
          }},
+        {"AnimalTiles",
+         [](Session& s) {
+             enter(s, "BtnAccess_5", [&] {
+                 const Clip* a = s.find("AnimalSounds");
+                 return a && a->frame() == 5;
+             });
+         }},
         {"AnimalPage",
          [](Session& s) {
              enter(s, "BtnAccess_5", [&] {

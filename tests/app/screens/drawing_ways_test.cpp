@@ -201,6 +201,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, PressedLook,
                          ::testing::Values(Held{"LetterPairPage", "myBtnAlphabetLetters_CH"},
                                            Held{"LetterPage", "myBtnAlphabetNextBtn"},
                                            Held{"AnimalPage", "playSoundAgain"},
+                                           Held{"AnimalTiles", "AnaimalframDuck"},
                                            Held{"MainMenu", "BtnAccess_2"}),
                          [](const ::testing::TestParamInfo<Held>& item) { return std::string(item.param.button); });
 
