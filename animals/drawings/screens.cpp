@@ -1,6 +1,7 @@
 #include "animals/drawings/screens.h"
 
 #include "animals/drawings/pictures.h"
+#include "assets/drawing_kit/controls.h"
 #include "assets/drawing_kit/palette.h"
 
 #include <cmath>
@@ -15,7 +16,6 @@ constexpr Color kMeadow{125, 200, 110, 255};
 constexpr Color kTitle{30, 70, 140, 255};
 constexpr Color kRim{245, 150, 40, 255};
 // Deep enough for a white number or arrow on them.
-constexpr Color kPageButton{220, 110, 10, 255};
 
 void landscape(Drawing& d) {
     d.push_back(draw::rect({0, 0, 800, 480}, kPaleSky));
@@ -39,9 +39,8 @@ std::vector<Point> arc(Point c, double r, double from, double to, int steps = 10
     return pts;
 }
 
-Drawing iconBase(Color fill) {
-    return {draw::roundRect({0, 0, kAnimalIconWidth, kAnimalIconHeight}, 18, fill, kWarmInk, 2)};
-}
+// The arrows' and return buttons' plate: its rim where the icon box's edge was.
+constexpr Rect kIconPlate{0.5, 0.5, kAnimalIconWidth - 1, kAnimalIconHeight - 1};
 
 } // namespace
 
@@ -101,25 +100,12 @@ Drawing animalCardRim() {
     return {rim};
 }
 
-Drawing animalsForwardArrow() {
-    Drawing d = iconBase(kGreen);
-    d.push_back(draw::polygon({{18, 28}, {52, 28}, {52, 12}, {80, 36}, {52, 60}, {52, 44}, {18, 44}}, kWhite));
-    return d;
-}
+Drawing animalsForwardArrow() { return control(Act::Next, kIconPlate); }
 
-Drawing animalsBackArrow() {
-    Drawing d = iconBase(kGreen);
-    d.push_back(draw::polygon({{78, 28}, {44, 28}, {44, 12}, {16, 36}, {44, 60}, {44, 44}, {78, 44}}, kWhite));
-    return d;
-}
+Drawing animalsBackArrow() { return control(Act::Back, kIconPlate); }
 
 Drawing animalsPageButton(int page) {
-    Drawing d = iconBase(kPageButton);
-    for (int row = 0; row < 2; ++row)
-        for (int col = 0; col < 3; ++col)
-            d.push_back(draw::roundRect({14.0 + col * 20, 14.0 + row * 24, 16, 20}, 3, kWhite));
-    d.push_back(draw::text({70, 20, 22, 32}, std::to_string(page), 26, kWhite));
-    return d;
+    return control({.act = Act::Choose, .plate = kIconPlate, .mark = std::to_string(page)});
 }
 
 Drawing animalsReplayButton() {

@@ -28,7 +28,7 @@ Drawing animalCard(std::string_view animal);      // an animal button: picture a
 Drawing animalCardRim();                          // the card's rim, the part of the button that takes taps
 Drawing animalsForwardArrow();
 Drawing animalsBackArrow();
-Drawing animalsPageButton(int page);              // back to a page: a little grid of cards
+Drawing animalsPageButton(int page);              // back to a page: the kit's choose grid, the page's number beside it
 Drawing animalsReplayButton();                    // a speaker with sound waves
 
 } // namespace qv::art

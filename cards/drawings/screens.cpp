@@ -1,5 +1,6 @@
 #include "cards/drawings/screens.h"
 
+#include "assets/drawing_kit/controls.h"
 #include "assets/drawing_kit/palette.h"
 #include "assets/drawing_kit/shapes.h"
 
@@ -146,14 +147,9 @@ Drawing winScreen() {
 }
 
 Drawing playAgainButton() {
-    constexpr double s = kPlayAgainSize, c = s / 2;
-    constexpr double pi = std::numbers::pi;
-    Drawing d{draw::ellipse({0, 0, s, s}, kLeafGreen, kWhite, 6)};
-    d.push_back(draw::line(arc({c, c}, 34, -0.35 * pi, 1.35 * pi, 20), kWhite, 12));
-    // The arrow head at the end of the arc, pointing along it.
-    const Point tip{c + 34 * std::cos(-0.35 * pi), c + 34 * std::sin(-0.35 * pi)};
-    d.push_back(draw::polygon({{tip.x - 16, tip.y - 12}, {tip.x + 16, tip.y - 8}, {tip.x + 2, tip.y + 18}}, kWhite));
-    return d;
+    // Its rim reaches as far out as the button always has.
+    constexpr double out = 1.5;
+    return control({.act = Act::Replay, .plate = {-out, -out, kPlayAgainSize + 2 * out, kPlayAgainSize + 2 * out}, .round = true});
 }
 
 } // namespace qv::art

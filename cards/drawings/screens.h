@@ -21,7 +21,7 @@ Drawing feedbackFrame(int frame);
 Drawing cheerFrame(int frame);
 // The win watcher's won frames: a big star and a trophy over the table.
 Drawing winScreen();
-// The play-again button: a circular arrow on a round button; the whole circle takes the tap.
+// The play-again button: the kit's replay arrow on a round plate; the whole circle takes the tap.
 Drawing playAgainButton();
 
 } // namespace qv::art

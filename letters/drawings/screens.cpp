@@ -1,5 +1,6 @@
 #include "letters/drawings/screens.h"
 
+#include "assets/drawing_kit/controls.h"
 #include "assets/drawing_kit/palette.h"
 #include "assets/drawing_kit/shapes.h"
 #include "letters/drawings/pictures.h"
@@ -41,22 +42,6 @@ std::string lower(std::string_view s) {
     return out;
 }
 
-// A fat arrow pointing right (or left) across a box.
-Primitive arrow(Rect r, bool right, Color c) {
-    const double midY = r.y + r.h / 2;
-    const double shaftTop = r.y + r.h * 0.3;
-    const double shaftBottom = r.y + r.h * 0.7;
-    const double neck = r.x + r.w * 0.55;
-    std::vector<Point> pts{{r.x, shaftTop},         {neck, shaftTop}, {neck, r.y},     {r.right(), midY},
-                           {neck, r.bottom()},      {neck, shaftBottom}, {r.x, shaftBottom}};
-    if (!right)
-        for (Point& p : pts) p.x = r.x + r.right() - p.x;
-    Primitive a = polygon(std::move(pts), c);
-    a.stroke = kInk;
-    a.strokeWidth = 2;
-    return a;
-}
-
 Drawing paper(Color c) { return {rect({0, 0, 800, 480}, c)}; }
 
 } // namespace
@@ -94,37 +79,15 @@ Drawing letterPairButton(std::string_view pair, int slot) {
     };
 }
 
-Drawing lettersPairsButton() {
-    return {
-        roundRect(kLettersNavButtonBox, 16, kWhite, kInk, 3),
-        text({6, 10, 56, 52}, "sh", 36, kInk),
-        arrow({62, 18, 40, 36}, true, {80, 170, 90, 255}),
-    };
-}
+Drawing lettersPairsButton() { return control({.act = Act::Next, .plate = kLettersNavButtonBox, .mark = "sh"}); }
 
-Drawing lettersGridButton() {
-    return {
-        roundRect(kLettersNavButtonBox, 16, kWhite, kInk, 3),
-        arrow({8, 18, 40, 36}, false, {230, 80, 80, 255}),
-        text({50, 10, 56, 52}, "Aa", 34, kInk),
-    };
-}
+Drawing lettersGridButton() { return control({.act = Act::Choose, .plate = kLettersNavButtonBox, .mark = "Aa"}); }
 
 // Hear it again: an arrow curling round, anticlockwise to step back to the part before, clockwise to
-// go on to the next; the two are mirror images.
-Drawing replayArrow(bool clockwise) {
-    const double cx = kLetterArrowBox.w / 2, cy = kLetterArrowBox.h / 2 + 2;
-    Primitive curl = polygon(clockwise ? art::curvedArrowPoints(cx, cy, 21, 10, -210, 50)
-                                       : art::curvedArrowPoints(cx, cy, 21, 10, 30, -230),
-                             kMarkColour);
-    curl.stroke = kInk;
-    curl.strokeWidth = 2;
-    return {roundRect(kLetterArrowBox, 20, kWhite, kInk, 3), curl};
-}
+// go on to the next; the two are mirror images of the kit's replay arrow.
+Drawing letterLeftArrow() { return control({.act = Act::Replay, .plate = kLetterArrowBox, .mirrored = true}); }
 
-Drawing letterLeftArrow() { return replayArrow(false); }
-
-Drawing letterRightArrow() { return replayArrow(true); }
+Drawing letterRightArrow() { return control(Act::Replay, kLetterArrowBox); }
 
 Drawing letterPage(char letter, std::string_view word, PageMark mark) {
     const Rect letterBox{60, 60, 320, 240};

@@ -23,8 +23,8 @@ Drawing letterButton(char letter, int slot);
 // A letter-pair button shows the pair in small letters ("ch").
 Drawing letterPairButton(std::string_view pair, int slot);
 
-Drawing lettersPairsButton();     // to the letter pairs: "sh" and a forward arrow
-Drawing lettersGridButton();      // back to the grid: a back arrow and "Aa"
+Drawing lettersPairsButton();     // to the letter pairs: the kit's next arrow and "sh"
+Drawing lettersGridButton();      // back to the grid: the kit's choose grid and "Aa"
 Drawing letterLeftArrow();
 Drawing letterRightArrow();
 

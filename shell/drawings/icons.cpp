@@ -1,5 +1,6 @@
 #include "shell/drawings/icons.h"
 
+#include "assets/drawing_kit/controls.h"
 #include "assets/drawing_kit/palette.h"
 #include "assets/drawing_kit/shapes.h"
 
@@ -123,16 +124,6 @@ Drawing quit() {
 }
 
 // A house: back to the main menu.
-Drawing home() {
-    return {
-        ellipse({0, 0, 100, 100}, kWhite, kBlue, 4),
-        polygon({{50, 16}, {84, 48}, {16, 48}}, kRed),
-        rect({26, 48, 48, 34}, kYellow),
-        rect({44, 60, 12, 22}, kBrown),
-        rect({30, 54, 10, 10}, kSky),
-        rect({60, 54, 10, 10}, kSky),
-    };
-}
 
 } // namespace
 
@@ -146,7 +137,7 @@ Drawing icon(Icon which) {
     case Icon::Cards: return cards();
     case Icon::Scores: return scores();
     case Icon::Quit: return quit();
-    case Icon::Home: return home();
+    case Icon::Home: return control({.act = Act::Home, .plate = {2, 2, 96, 96}, .round = true});  // the one house
     }
     return {};
 }

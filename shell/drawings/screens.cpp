@@ -1,5 +1,6 @@
 #include "shell/drawings/screens.h"
 
+#include "assets/drawing_kit/controls.h"
 #include "assets/drawing_kit/palette.h"
 #include "assets/drawing_kit/shapes.h"
 
@@ -93,7 +94,10 @@ Drawing quitButton() {
     return d;
 }
 
-Drawing homeButton() { return fitted(icon(Icon::Home), kHomeButtonBox); }
+Drawing homeButton() {
+    // Its rim just inside the box, where the house icon's was.
+    return control({.act = Act::Home, .plate = {0.1, 0.1, kHomeButtonBox.w - 0.2, kHomeButtonBox.h - 0.2}, .round = true});
+}
 
 Drawing scoreBoardBackground() {
     Drawing d{rect({0, 0, 800, 480}, {255, 245, 220, 255})};

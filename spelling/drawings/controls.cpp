@@ -1,5 +1,6 @@
 #include "spelling/drawings/controls.h"
 
+#include "assets/drawing_kit/controls.h"
 #include "assets/drawing_kit/palette.h"
 #include "assets/drawing_kit/shapes.h"
 
@@ -28,11 +29,6 @@ std::vector<Point> arc(Point c, double r, double from, double to, int steps = 14
     return pts;
 }
 
-// An arrow pointing right, its shaft from x0.
-Primitive rightArrow(double x0, Color c) {
-    return polygon({{x0, 28}, {x0 + 26, 28}, {x0 + 26, 14}, {x0 + 48, 36}, {x0 + 26, 58}, {x0 + 26, 44}, {x0, 44}}, c);
-}
-
 Drawing speaker() {
     Drawing d = base(kSun);
     d.push_back(polygon({{16, 28}, {28, 28}, {42, 14}, {42, 58}, {28, 44}, {16, 44}}, kInk));
@@ -52,39 +48,12 @@ Drawing ear() {
     return d;
 }
 
-Drawing replay() {
-    Drawing d = base(kGreen);
-    d.push_back(line(arc({40, 36}, 20, -0.6, 1.75 * std::numbers::pi), kWhite, 6));
-    d.push_back(polygon({{52, 12}, {66, 26}, {48, 30}}, kWhite));
-    return d;
-}
-
-// The level choice in small: two rows of bright tiles, as it looks. (A house means the main menu.)
-Drawing levelGrid() {
-    Drawing d = base(kWhite);
-    const Color tiles[] = {kBlue, kOrange, kGreen, kPurple, kRed, kPink};
-    for (int i = 0; i < 6; ++i) {
-        const double x = 13 + (i % 3) * 19, y = 14 + (i / 3) * 24;
-        d.push_back(roundRect({x, y, 16, 20}, 3, tiles[i], kInk, 1.5));
-    }
-    return d;
-}
-
 } // namespace
 
 Drawing controlFace(Control which) {
     switch (which) {
-    case Control::NextWord: {
-        Drawing d = base(kBlue);
-        d.push_back(rightArrow(16, kWhite));
-        return d;
-    }
-    case Control::NextLevel: {
-        Drawing d = base(kOrange);
-        d.push_back(rightArrow(6, kWhite));
-        d.push_back(polygon({{56, 14}, {76, 36}, {56, 58}}, kWhite));
-        return d;
-    }
+    case Control::NextWord:
+    case Control::NextLevel: return control(Act::Next, {0, 0, kW, kH});
     case Control::FinalLevel: {
         Drawing d = base(kPurple);
         d.push_back(polygon(starPoints(40, 38, 28, 12), kSun));
@@ -92,8 +61,8 @@ Drawing controlFace(Control which) {
     }
     case Control::HearAgain: return ear();
     case Control::SayWord: return speaker();
-    case Control::Replay: return replay();
-    case Control::SpellingMenu: return levelGrid();
+    case Control::Replay: return control(Act::Replay, {0, 0, kW, kH});
+    case Control::SpellingMenu: return control(Act::Choose, {0, 0, kW, kH});
     }
     return base(kGrey);
 }
@@ -103,7 +72,7 @@ Drawing replayEntrance(int frame) {
     Drawing d{roundRect({0, 0, kW, kH}, 18, {220, 240, 220, 255}, kGrey, 2)};
     if (t > 0)
         d.push_back(line(arc({40, 36}, 20, -std::numbers::pi / 2, -std::numbers::pi / 2 + t * 2 * std::numbers::pi, 24),
-                         kGreen, 6));
+                         controlColour(Act::Replay), 6));
     return d;
 }
 
@@ -119,9 +88,9 @@ Drawing finalOutro(int frame) {
 }
 
 Drawing continueFace() {
-    const double s = kContinueSize;
-    return {ellipse({0, 0, s, s}, kGreen, kWhite, 8),
-            polygon({{s * 0.36, s * 0.26}, {s * 0.76, s * 0.5}, {s * 0.36, s * 0.74}}, kWhite)};
+    // A round next control; its rim reaches as far out as the button always has.
+    constexpr double out = 2.5;
+    return control({.act = Act::Next, .plate = {-out, -out, kContinueSize + 2 * out, kContinueSize + 2 * out}, .round = true});
 }
 
 Drawing boardOverlay(int level, int block, int blocks) {

@@ -1,5 +1,6 @@
 #include "spelling/drawings/menu.h"
 
+#include "assets/drawing_kit/controls.h"
 #include "assets/drawing_kit/palette.h"
 #include "assets/drawing_kit/shapes.h"
 
@@ -86,14 +87,7 @@ Drawing levelTileRim() {
 }
 
 Drawing pageArrow(bool right) {
-    const double w = kPageArrowWidth, h = kPageArrowHeight;
-    Drawing d{roundRect({0, 0, w, h}, 16, kYellow, kInk, 3)};
-    if (right) {
-        d.push_back(polygon({{18, 22}, {50, h / 2}, {18, h - 22}}, kRed));
-    } else {
-        d.push_back(polygon({{w - 18, 22}, {14, h / 2}, {w - 18, h - 22}}, kRed));
-    }
-    return d;
+    return control(right ? Act::Next : Act::Back, {0, 0, kPageArrowWidth, kPageArrowHeight});
 }
 
 Drawing reviewGate() {

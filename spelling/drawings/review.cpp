@@ -1,5 +1,6 @@
 #include "spelling/drawings/review.h"
 
+#include "assets/drawing_kit/controls.h"
 #include "assets/drawing_kit/palette.h"
 #include "assets/drawing_kit/shapes.h"
 
@@ -80,14 +81,7 @@ Drawing reviewCurtain(int frame) {
 }
 
 Drawing reviewArrow(bool next) {
-    const double w = kReviewArrowWidth, h = kReviewArrowHeight;
-    Drawing d{roundRect({0, 0, w, h}, 18, kYellow, kInk, 3)};
-    if (next) {
-        d.push_back(polygon({{22, 24}, {60, h / 2}, {22, h - 24}}, kBlue));
-    } else {
-        d.push_back(polygon({{w - 22, 24}, {20, h / 2}, {w - 22, h - 24}}, kBlue));
-    }
-    return d;
+    return control(next ? Act::Next : Act::Back, {0, 0, kReviewArrowWidth, kReviewArrowHeight});
 }
 
 Drawing skipBar(int frame) {
@@ -100,20 +94,10 @@ Drawing skipBar(int frame) {
 }
 
 Drawing skipArrow(bool forward, bool active) {
-    const double w = kSkipArrowWidth, h = kSkipArrowHeight;
-    const Color face = active ? kGreen : kGrey;
-    Drawing d{roundRect({0, 0, w, h}, 14, face, kInk, 2)};
-    // Two triangles and a bar: to the next list, or back to the one before.
-    if (forward) {
-        d.push_back(polygon({{12, 12}, {34, h / 2}, {12, h - 12}}, kWhite));
-        d.push_back(polygon({{34, 12}, {56, h / 2}, {34, h - 12}}, kWhite));
-        d.push_back(rect({56, 12, 6, h - 24}, kWhite));
-    } else {
-        d.push_back(rect({14, 12, 6, h - 24}, kWhite));
-        d.push_back(polygon({{42, 12}, {20, h / 2}, {42, h - 12}}, kWhite));
-        d.push_back(polygon({{64, 12}, {42, h / 2}, {64, h - 12}}, kWhite));
-    }
-    return d;
+    // Its rim where the box's edge always was; grey while there is no list that way.
+    return control({.act = forward ? Act::Next : Act::Back,
+                    .plate = {0.5, 0.5, kSkipArrowWidth - 1, kSkipArrowHeight - 1},
+                    .idle = !active});
 }
 
 } // namespace qv::art

@@ -1,5 +1,6 @@
 #include "writing/drawings/screens.h"
 
+#include "assets/drawing_kit/controls.h"
 #include "assets/drawing_kit/palette.h"
 #include "assets/drawing_kit/shapes.h"
 #include "writing/drawings/tracing.h"
@@ -42,10 +43,6 @@ Drawing desk() {
 
 void dashedLine(Drawing& d, double y, Color c) {
     for (double x = kSheetLeft; x < kSheetRight; x += 24) d.push_back(draw::line({{x, y}, {x + 12, y}}, c, 2));
-}
-
-Drawing roundButton(Rect box, Color fill) {
-    return {draw::roundRect(box, box.w / 4, fill, art::kInk, 3)};
 }
 
 } // namespace
@@ -107,35 +104,13 @@ Drawing setCardFace(GlyphSet set) {
     return d;
 }
 
-Drawing nextButtonFace() {
-    Drawing d = roundButton(kNextButtonBox, art::kGreen);
-    d.push_back(draw::polygon({{18, 40}, {54, 40}, {54, 18}, {86, 50}, {54, 82}, {54, 60}, {18, 60}}, art::kWhite));
-    return d;
-}
+Drawing nextButtonFace() { return control(Act::Next, kNextButtonBox); }
 
-Drawing backButtonFace() {
-    Drawing d = roundButton(kSmallButtonBox, art::kBlue);
-    d.push_back(draw::polygon({{70, 34}, {40, 34}, {40, 16}, {12, 42}, {40, 68}, {40, 50}, {70, 50}}, art::kWhite));
-    return d;
-}
+Drawing backButtonFace() { return control(Act::Back, kSmallButtonBox); }
 
-Drawing skipButtonFace() {
-    Drawing d = roundButton(kSmallButtonBox, art::kOrange);
-    d.push_back(draw::polygon({{16, 20}, {42, 42}, {16, 64}}, art::kWhite));
-    d.push_back(draw::polygon({{42, 20}, {68, 42}, {42, 64}}, art::kWhite));
-    return d;
-}
+Drawing skipButtonFace() { return control(Act::Next, kSmallButtonBox); }
 
-Drawing itemMenuButtonFace() {
-    Drawing d = roundButton(kSmallButtonBox, art::kPurple);
-    const GlyphSet sets[] = {GlyphSet::Lower, GlyphSet::Upper, GlyphSet::Digits};
-    for (int i = 0; i < 3; ++i) {
-        const double y = 10 + i * 22;
-        d.push_back(draw::roundRect({12, y, 60, 19}, 5, art::kWhite));
-        d.push_back(draw::text({12, y - 1, 60, 20}, setText(sets[i]), 15, setColour(sets[i])));
-    }
-    return d;
-}
+Drawing itemMenuButtonFace() { return control(Act::Choose, kSmallButtonBox); }
 
 Drawing wellDoneButtonFace() {
     // A round button with a dark rim, the star on it, and the items' own next arrow on a green
@@ -147,12 +122,7 @@ Drawing wellDoneButtonFace() {
     d.push_back(draw::ellipse({14, 14, kWellDoneBox.w - 28, kWellDoneBox.h - 28}, {255, 236, 170, 255}));
     d.push_back(draw::polygon(art::starPoints(c, c - 22, 76, 32), art::kSun));
     d.push_back(draw::polygon(art::starPoints(c, c - 18, 42, 18), {255, 240, 150, 255}));
-    const Rect go{c - 32, c + 46, 64, 64};
-    d.push_back(draw::ellipse(go, art::kGreen, art::kInk, 3));
-    const double x = go.x, y = go.y, k = go.w / 100;
-    std::vector<Point> arrow{{18, 40}, {54, 40}, {54, 18}, {86, 50}, {54, 82}, {54, 60}, {18, 60}};
-    for (Point& p : arrow) p = {x + 4 + p.x * k * 0.9, y + 5 + p.y * k * 0.9};
-    d.push_back(draw::polygon(std::move(arrow), art::kWhite));
+    art::append(d, control({.act = Act::Next, .plate = {c - 32, c + 46, 64, 64}, .round = true}));
     return d;
 }
 

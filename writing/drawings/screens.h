@@ -20,10 +20,10 @@ Drawing writingDonePage(GlyphSet set);
 Drawing writingBlank();
 
 Drawing setCardFace(GlyphSet set);   // "abc", "ABC" or "123" on a card
-Drawing nextButtonFace();            // a big green arrow to the right
-Drawing backButtonFace();            // an arrow to the left
-Drawing skipButtonFace();            // two small arrows: pass this one by
-Drawing itemMenuButtonFace();        // the three sets in a little grid: back to the choice
-Drawing wellDoneButtonFace();        // a big star
+Drawing nextButtonFace();            // the kit's next arrow, large
+Drawing backButtonFace();            // the kit's back arrow
+Drawing skipButtonFace();            // pass this one by: the kit's next arrow
+Drawing itemMenuButtonFace();        // back to the choice of sets: the kit's choose grid
+Drawing wellDoneButtonFace();        // a big star over the kit's next arrow
 
 } // namespace qv::art
