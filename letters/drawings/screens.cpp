@@ -68,7 +68,8 @@ Drawing letterButton(char letter, int slot) {
     const std::string small(1, static_cast<char>(std::tolower(static_cast<unsigned char>(letter))));
     return {
         roundRect(kLetterButtonBox, 16, buttonColour(slot), kInk, 3),
-        text({8, 4, 76, 64}, caps + small, 44, kWhite),  // wide pairs ("Mm") shrink clear of the edge
+        // One size for every key, the widest pairs ("Mm", "Ww") fitting too.
+        text({5, 4, 82, 64}, caps + small, 40, kWhite),
     };
 }
 

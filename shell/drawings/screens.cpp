@@ -112,16 +112,25 @@ Drawing scoreBoardBackground() {
     // The handwriting row has a star per set: small letters, capitals and numbers.
     const char* sets[] = {"abc", "ABC", "123"};
     for (int s = 0; s < 3; ++s)
-        d.push_back(text({scoreStarX(s) - 52, scoreRowY(2) + 8, 50, 40}, sets[s], 22, kInk));
+        d.push_back(text({scoreStarX(s) - 62, scoreRowY(2) + 8, 54, 40}, sets[s], 19, kInk, Align::Right));
     return d;
 }
+
+constexpr Color kEmptySlot{238, 238, 242, 255};
+constexpr Color kEmptySlotRim{125, 125, 140, 255};
 
 Drawing scoreStar(int frame, int slots) {
     const int earned = frame >= 6 ? frame - 5 : 0;
     Drawing d;
     for (int i = 0; i < slots; ++i) {
         const double cx = 15 + i * 32;
-        d.push_back(polygon(starPoints(cx, 15, 15, 6.5), i < earned ? kSun : Color{225, 225, 230, 255}));
+        Primitive star = polygon(starPoints(cx, 15, 14, 6), i < earned ? kSun : kEmptySlot);
+        // An empty slot is a pale star with a rim a child can see on the white row (3:1 or more).
+        if (i >= earned) {
+            star.stroke = kEmptySlotRim;
+            star.strokeWidth = 2;
+        }
+        d.push_back(std::move(star));
     }
     return d;
 }

@@ -30,7 +30,7 @@ constexpr std::array<Scene, kSpellingBackgrounds> kScenes{{
     {{185, 225, 245, 255}, {95, 160, 85, 255}, Motif::Trees},
     {{160, 215, 245, 255}, {60, 140, 210, 255}, Motif::Sea},
     {{250, 225, 170, 255}, {235, 195, 120, 255}, Motif::Desert},
-    {{175, 205, 235, 255}, {150, 150, 160, 255}, Motif::City},
+    {{175, 205, 235, 255}, {125, 200, 120, 255}, Motif::City},
     {{70, 150, 200, 255}, {215, 195, 140, 255}, Motif::Fish},
     {{190, 215, 240, 255}, {120, 170, 110, 255}, Motif::Mountains},
     {{180, 220, 250, 255}, {170, 200, 90, 255}, Motif::Barn},
@@ -93,13 +93,19 @@ void motif(Drawing& d, Motif m) {
         d.push_back(rect({70, kHorizon - 60, 16, 10}, kGreen));
         d.push_back(rect({114, kHorizon - 70, 16, 10}, kGreen));
         break;
-    case Motif::City:
+    case Motif::City: {
+        // A toy town: houses in bright paint with lit windows, on a park.
+        constexpr Color kPaint[] = {{235, 110, 90, 255}, {250, 200, 70, 255}, {90, 180, 200, 255},
+                                    {170, 120, 210, 255}, {245, 150, 60, 255}, {230, 110, 160, 255}};
         for (int i = 0; i < 6; ++i) {
             const double h = 90.0 + (i % 3) * 40;
             const double x = i < 3 ? 10.0 + i * 60 : 600.0 + (i - 3) * 64;
-            d.push_back(rect({x, kHorizon - h, 52, h}, {120, 130, 160, 255}));
+            d.push_back(rect({x, kHorizon - h, 52, h}, kPaint[i]));
+            for (double wy = kHorizon - h + 12; wy + 14 < kHorizon - 8; wy += 26)
+                for (const double wx : {x + 9, x + 29}) d.push_back(rect({wx, wy, 14, 14}, {255, 245, 190, 255}));
         }
         break;
+    }
     case Motif::Fish:
         for (int i = 0; i < 3; ++i) {
             const double x = i == 1 ? 640 : 60.0 + i * 30, y = 80.0 + i * 90;

@@ -68,13 +68,11 @@ Drawing levelTile(int level, bool open) {
     const Rect box{0, 0, kLevelTileSize, kLevelTileSize};
     const std::string number = std::to_string(level);
     if (open) {
-        return {roundRect(box, 14, tileColour(level), kInk, 3),
-                roundRect({6, 6, kLevelTileSize - 12, 14}, 7, {255, 255, 255, 255}),
-                text({0, 10, kLevelTileSize, kLevelTileSize - 10}, number, 36, kWhite)};
+        return {roundRect(box, 14, tileColour(level), kInk, 3), text(box, number, 36, kWhite)};
     }
     // Grey, the number faint, a padlock in front.
     return {roundRect(box, 14, kLockedTile, kLockedInk, 3),
-            text({0, 2, kLevelTileSize, 40}, number, 24, kLockedInk),
+            text({0, 2, kLevelTileSize, 28}, number, 22, kLockedInk),  // clear of the padlock
             line({{30, 52}, {30, 42}, {34, 36}, {42, 36}, {46, 42}, {46, 52}}, kInk, 4),
             roundRect({24, 50, 28, 20}, 4, kSun, kInk, 2),
             ellipse({35, 55, 6, 6}, kInk)};

@@ -3,12 +3,17 @@
 // the program on its own, and on the screens a child goes through, where clips stand on each other.
 
 #include "app/desktop/font_file.h"
+#include "letters/drawings/screens.h"
+#include "shell/drawings/screens.h"
+#include "spelling/drawings/menu.h"
 #include "tests/app/legibility/legibility.h"
 #include "tests/support/harness.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace qv::test {
@@ -157,6 +162,64 @@ TEST_F(LegibilityTest, EveryScreenAChildGoesThrough) {
         if (::testing::Test::HasFatalFailure()) return;
         const auto problems = problemsOf(flattenStage(app.runtime()));
         EXPECT_TRUE(problems.empty()) << s.name << ":\n" << listed(problems);
+    }
+}
+
+// Graphics a child must see stand out as words do: an empty star slot's rim against its white row.
+TEST_F(LegibilityTest, EmptyStarSlotsStandOutOnTheWhiteRow) {
+    const Color row{255, 255, 255, 255};
+    for (int slots = 1; slots <= 4; ++slots)
+        for (const Primitive& star : art::scoreStar(1, slots)) {
+            const Color edge = star.stroke ? *star.stroke : *star.fill;
+            EXPECT_GE(contrastRatio(edge, row), kLeastContrast) << slots << " slots";
+        }
+}
+
+double gapBetween(const Rect& a, const Rect& b) {
+    const double dx = std::max({0.0, b.x - a.right(), a.x - b.right()});
+    const double dy = std::max({0.0, b.y - a.bottom(), a.y - b.bottom()});
+    return std::max(dx, dy);
+}
+
+// Words keep clear of the marks beside them, and the keys of one board are written in one size.
+TEST_F(LegibilityTest, WordsKeepClearOfTheirMarksAndKeysShareOneSize) {
+    // The handwriting row's set names and their stars.
+    App app;
+    app.presetRecord("myWritingUpperCount", "99");
+    app.reachMainMenu("BtnAccess_1");
+    ASSERT_TRUE(app.tap("BtnMoreGames"));
+    app.tick(12);
+    const auto shapes = flattenStage(app.runtime());
+    int names = 0;
+    for (const Placed& word : shapes) {
+        if (word.shape.shape != Shape::Text || (word.shape.text != "abc" && word.shape.text != "ABC" && word.shape.text != "123"))
+            continue;
+        ++names;
+        const Rect ink = textInk->ink(word.shape);
+        for (const Placed& star : shapes) {
+            if (star.shape.shape != Shape::Polygon || star.shape.points.size() != 10) continue;
+            const Rect b = *boundsOf({star.shape});
+            if (std::abs(b.y - ink.y) < 30) {
+                EXPECT_GE(gapBetween(ink, b), 4) << word.shape.text << " touches a star";
+            }
+        }
+    }
+    EXPECT_EQ(names, 3);
+
+    // A locked level tile's number and its padlock.
+    const Drawing locked = art::levelTile(21, false);
+    const Rect number = textInk->ink(locked[1]);
+    for (std::size_t i = 2; i < locked.size(); ++i) EXPECT_GE(gapBetween(number, *boundsOf({locked[i]})), 4) << i;
+
+    // Every letter key's letters are written at the one size of the board, none shrunk to fit ("Mm" and
+    // "Ww" were): as tall as in a box with room to spare.
+    const double size = art::letterButton('A', 0)[1].fontSize;
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        const Primitive key = art::letterButton(letter, 0)[1];
+        Primitive roomy = key;
+        roomy.box = {key.box.x - 200, key.box.y, key.box.w + 400, key.box.h};
+        EXPECT_EQ(key.fontSize, size) << letter;
+        EXPECT_NEAR(textInk->ink(key).h, textInk->ink(roomy).h, 0.5) << letter << " shrunk to fit its key";
     }
 }
 
