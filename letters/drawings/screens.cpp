@@ -23,6 +23,7 @@ constexpr Color kPairPaper{215, 235, 255, 255};
 constexpr Color kSectionPaper{235, 245, 225, 255};
 // Every colour here carries white words, or is a word on white: deep enough for either.
 constexpr Color kMarkColour{215, 100, 0, 255};
+constexpr Color kHeadingLine{240, 170, 90, 255};
 constexpr std::array<Color, 6> kButtonColours{{
     {230, 80, 80, 255}, {225, 110, 10, 255}, {50, 150, 60, 255},
     {70, 130, 220, 255}, {150, 100, 210, 255}, {225, 95, 160, 255},
@@ -48,16 +49,18 @@ Drawing paper(Color c) { return {rect({0, 0, 800, 480}, c)}; }
 
 Drawing letterGridScreen(int frame) {
     Drawing d = paper(kGridPaper);
-    const double y = 6 - (5 - std::clamp(frame, 1, 5)) * 12.0;
-    d.push_back(roundRect({250, y, 300, 46}, 22, kWhite, kInk, 3));
+    // The heading settles into place, its words on the paper all the way.
+    const double y = 6 - (5 - std::clamp(frame, 1, 5)) * 3.0;
+    // A heading, not a button: words on the paper with a soft stroke under them.
     d.push_back(text({250, y, 300, 46}, "Aa  Bb  Cc", 32, kInk));
+    d.push_back(line({{330, y + 44}, {470, y + 44}}, kHeadingLine, 4));
     return d;
 }
 
 Drawing letterPairScreen() {
     Drawing d = paper(kPairPaper);
-    d.push_back(roundRect({250, 14, 300, 52}, 24, kWhite, kInk, 3));
     d.push_back(text({250, 14, 300, 52}, "ch  sh  th", 34, kInk));
+    d.push_back(line({{330, 64}, {470, 64}}, kHeadingLine, 4));
     return d;
 }
 

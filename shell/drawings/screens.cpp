@@ -76,8 +76,13 @@ Drawing sectionBackground(Icon activity) {
 
 Drawing titleFrame(int frame) {
     const double y = -70 + (std::clamp(frame, 1, 5) - 1) * 19.5;
+    // The name on a cloud: a sign in the sky, with no rim a finger would take for a button's.
     return {
-        roundRect({200, y, 400, 60}, 28, kWhite, kBlue, 4),
+        ellipse({196, y + 8, 120, 52}, kWhite),
+        ellipse({484, y + 8, 120, 52}, kWhite),
+        ellipse({250, y - 10, 150, 64}, kWhite),
+        ellipse({390, y - 8, 160, 62}, kWhite),
+        roundRect({216, y + 6, 368, 54}, 27, kWhite),
         text({200, y, 400, 60}, std::string(kAppName), 44, kBlue),
     };
 }

@@ -84,13 +84,16 @@ Drawing reviewArrow(bool next) {
     return control(next ? Act::Next : Act::Back, {0, 0, kReviewArrowWidth, kReviewArrowHeight});
 }
 
+constexpr Color kListInk{120, 120, 140, 255};
+
 Drawing skipBar(int frame) {
     const double rise = std::max(0, 10 - frame) * 8.0;
     return {roundRect({0, rise, kSkipBarWidth, kSkipBarHeight}, 22, kWhite, kInk, 2),
-            // The list, as a little stack of cubes between the arrows.
-            roundRect({120, rise + 14, 18, 18}, 3, kBlue), roundRect({141, rise + 14, 18, 18}, 3, kOrange),
-            roundRect({162, rise + 14, 18, 18}, 3, kGreen), roundRect({130, rise + 35, 18, 18}, 3, kRed),
-            roundRect({151, rise + 35, 18, 18}, 3, kPurple)};
+            // The lists, as a flat sign between the arrows (three lines of a list, no tiles that look like
+            // a button): a label, not a control.
+            ellipse({124, rise + 15, 8, 8}, kListInk), line({{138, rise + 19}, {176, rise + 19}}, kListInk, 4),
+            ellipse({124, rise + 29, 8, 8}, kListInk), line({{138, rise + 33}, {170, rise + 33}}, kListInk, 4),
+            ellipse({124, rise + 43, 8, 8}, kListInk), line({{138, rise + 47}, {174, rise + 47}}, kListInk, 4)};
 }
 
 Drawing skipArrow(bool forward, bool active) {

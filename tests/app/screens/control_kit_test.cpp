@@ -5,6 +5,9 @@
 
 #include "app/app_library.h"
 #include "assets/drawing_kit/controls.h"
+#include "letters/drawings/screens.h"
+#include "shell/drawings/screens.h"
+#include "tools/screens/screens.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +109,52 @@ TEST(ControlKit, EveryHomeBackNextReplayAndChooseButtonIsTheKitsOneDrawing) {
                 }
     }
     EXPECT_EQ(found, table);
+}
+
+bool takesTaps(const Clip& c) {
+    if (c.bound()) return true;
+    for (const auto& child : c.children())
+        if (child->bound()) return true;
+    return &c != &c.root() && c.parent().bound();
+}
+
+// Nothing looks like a control that is not one: on every screen, every kit control shown is a button
+// that takes taps (or the face of one).
+TEST(ControlKit, OnEveryScreenEveryControlShownTakesTaps) {
+    int controls = 0;
+    for (const screens::Screen& screen : screens::all()) {
+        const auto session = screens::at(screen);
+        session->runtime().forEachClip([&](Clip& c) {
+            if (!c.shown()) return;
+            const Drawing* d = c.type().drawingAt(c.frame());
+            if (!d || !kitActOf(*d)) return;
+            ++controls;
+            EXPECT_TRUE(takesTaps(c)) << screen.name << ": " << c.pathText() << " looks like a control and is none";
+        });
+    }
+    EXPECT_GE(controls, 20);
+}
+
+// A heading reads as a label: its words stand on no rimmed plate, the way a button's do.
+TEST(ControlKit, HeadingsStandOnNoButtonPlate) {
+    const struct {
+        const char* what;
+        Drawing drawing;
+    } headings[] = {{"the app's name", art::titleFrame(5)},
+                    {"the letter board's heading", art::letterGridScreen(5)},
+                    {"the letter pairs' heading", art::letterPairScreen()}};
+    for (const auto& h : headings) {
+        int words = 0;
+        for (const Primitive& t : h.drawing) {
+            if (t.shape != Shape::Text) continue;
+            ++words;
+            for (const Primitive& p : h.drawing) {
+                if ((p.shape != Shape::RoundRect && p.shape != Shape::Ellipse) || !p.stroke || p.strokeWidth <= 0) continue;
+                EXPECT_FALSE(p.box.overlaps(t.box)) << h.what << ": \"" << t.text << "\" on a rimmed plate";
+            }
+        }
+        EXPECT_EQ(words, 1) << h.what;
+    }
 }
 
 // A control fills its box and no more (so a button's tap area stays its box), and its sign is sized by
