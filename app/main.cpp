@@ -12,6 +12,7 @@
 #include "app/desktop/memory_use.h"
 #include "app/desktop/renderer.h"
 #include "app/desktop/window.h"
+#include "app/desktop/x_errors.h"
 #include "engine/runtime.h"
 #include "platform/desktop/data_folder_claim.h"
 #include "platform/desktop/desktop_browser.h"
@@ -79,6 +80,8 @@ public:
         // matches the window to its launcher.
         const ForSdl x11Class("SDL_VIDEO_X11_WMCLASS", QV_APP_ID);
         const ForSdl waylandAppId("SDL_VIDEO_WAYLAND_WMCLASS", QV_APP_ID);
+        // An X error (a window gone while a request about it was on its way) is logged, not fatal.
+        qv::logXErrors();
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
             throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
         if (const auto unseen = qv::unseenDisplay(SDL_GetCurrentVideoDriver())) {
