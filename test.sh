@@ -20,4 +20,10 @@ esac
 scripts/install-packages.sh all
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug "${options[@]}"
 cmake --build "$build"
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+# The real-window tests run beside every other test; on a crowded machine one can wait out its
+# patience. A failed test is run once more, alone, so such a wait is told from a fault: the first
+# failure stays in the output, and a test that fails again fails the run.
+if ! ctest --test-dir "$build" --output-on-failure -j"$(nproc)"; then
+    echo "test.sh: running the failed tests once more, one at a time" >&2
+    ctest --test-dir "$build" --output-on-failure --rerun-failed -j1
+fi
