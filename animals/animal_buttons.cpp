@@ -6,6 +6,7 @@
 #include "assets/drawing_kit/shapes.h"
 #include "engine/clip.h"
 #include "shell/screen_button.h"
+#include "sound/requests.h"
 
 #include <string>
 
@@ -24,12 +25,18 @@ void defineMember(Library& library, const AnimalSection& s) {
     const std::string face = std::string(kAnimalTapType) + "_" + std::string(s.animal);
     Drawing card = art::animalCard(s.animal);
     art::append(card, art::animalCardRim());
+    // Lit while the call bank stands on the animal's call.
+    const auto calling = [label = s.soundLabel](const Clip& tile) {
+        return sound::bankSays(tile, sound::kAnimalCallBank, label);
+    };
     shell::defineScreenButton(library, {.className = s.buttonClass,
                                         .faceType = face,
-                                        .face = std::move(card),
+                                        .face = card,
                                         .inner = kAnimalTapClip,
                                         .handler = s.handler,
-                                        .onTap = openSection(std::string(s.label))});
+                                        .onTap = openSection(std::string(s.label)),
+                                        .litWhen = calling,
+                                        .litFace = [card] { return art::lit(card); }});
 }
 
 } // namespace

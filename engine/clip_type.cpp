@@ -1,5 +1,7 @@
 #include "engine/clip_type.h"
 
+#include "engine/clip.h"
+
 #include <algorithm>
 #include <iterator>
 #include <stdexcept>
@@ -132,6 +134,12 @@ ClipType& ClipType::textField(TextStyle style, std::string initialText) {
     return *this;
 }
 
+ClipType& ClipType::litWhen(LitTest when, DrawingMaker look) {
+    litWhen_ = std::move(when);
+    litLook_ = litWhen_ ? addLook(std::move(look)) : 0;
+    return *this;
+}
+
 std::optional<int> ClipType::frameOf(std::string_view label) const {
     auto it = labels_.find(label);
     if (it == labels_.end()) return std::nullopt;
@@ -159,6 +167,13 @@ const Drawing* ClipType::drawingAt(int frame) const {
     if (frame < 1 || frame > frames_) return nullptr;
     const std::uint16_t look = lookOfFrame_[static_cast<std::size_t>(frame - 1)];
     return look ? &madeLook(look).drawing : nullptr;
+}
+
+bool ClipType::lit(const Clip& clip) const { return litLook_ && litWhen_(clip); }
+
+const Drawing* ClipType::drawingFor(const Clip& clip) const {
+    if (lit(clip)) return &madeLook(litLook_).drawing;
+    return drawingAt(clip.frame());
 }
 
 std::optional<Rect> ClipType::boundsAt(int frame) const {

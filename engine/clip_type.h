@@ -21,6 +21,9 @@ class Clip;
 using Action = std::function<void(Clip&)>;
 // Whether a jump to a frame the clip shows runs that frame again, asked of the clip at the jump.
 using RerunTest = std::function<bool(const Clip&)>;
+// Whether a clip shows its type's lit look rather than its frame's drawing, asked while it is drawn;
+// it only reads (a bank's state, say), never changes anything.
+using LitTest = std::function<bool(const Clip&)>;
 // Makes a drawing when it is first needed (drawn or asked for its bounds), so that the looks of the
 // many clips a run never shows cost neither the time to work them out nor the memory to keep them.
 using DrawingMaker = std::function<Drawing()>;
@@ -71,6 +74,9 @@ public:
     // A jump to this frame while shown runs it again: always, or whenever `when` holds.
     ClipType& rerunWhenShown(int frame, RerunTest when = {});
     ClipType& textField(TextStyle style, std::string initialText = "");
+    // A second look, shown instead of the frame's drawing whenever `when` holds of the clip: a key lit
+    // while its sound plays. It is only drawn: the frame's drawing keeps giving the hit box and bounds.
+    ClipType& litWhen(LitTest when, DrawingMaker look);
 
     // Reading.
     std::optional<int> frameOf(std::string_view label) const;
@@ -78,6 +84,8 @@ public:
     std::string_view currentLabel(int frame) const;        // the nearest label at or before the frame
     const Action* actionAt(int frame) const;
     const Drawing* drawingAt(int frame) const;
+    bool lit(const Clip& clip) const;                      // the lit look's test holds of the clip
+    const Drawing* drawingFor(const Clip& clip) const;     // what the clip shows now: lit look or frame's
     std::optional<Rect> boundsAt(int frame) const;
     bool rerunsWhenShown(const Clip& clip, int frame) const;
     const std::vector<Placement>& placements() const { return placements_; }
@@ -115,6 +123,8 @@ private:
     std::map<int, Action> actions_;
     std::vector<std::unique_ptr<Look>> looks_;             // a look stays in place once added
     std::vector<std::uint16_t> lookOfFrame_;               // index frame-1; 0 for none, else looks_ index + 1
+    LitTest litWhen_;
+    std::uint16_t litLook_ = 0;                            // 0 for none, else looks_ index + 1
     std::map<int, RerunTest> rerun_;                       // frames that run again when jumped to while shown
     std::vector<Placement> placements_;
     std::optional<TextStyle> textStyle_;

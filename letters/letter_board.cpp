@@ -6,6 +6,7 @@
 #include "letters/layout.h"
 #include "letters/letter_table.h"
 #include "letters/pair_table.h"
+#include "assets/drawing_kit/shapes.h"
 #include "letters/screen_buttons.h"
 #include "shell/player_info.h"
 #include "sound/requests.h"
@@ -60,8 +61,13 @@ void defineButtons(Library& library) {
     for (int i = 0; i < static_cast<int>(kLetters.size()); ++i)
         library.define(letterButtonType(kLetters[i].letter), 1)
             .drawingAll(art::letterButton(kLetters[i].letter, i));
+    // A pair key is lit while the pair bank stands on its sound.
     for (int i = 0; i < static_cast<int>(kPairs.size()); ++i)
-        library.define(pairButtonType(kPairs[i]), 1).drawingAll(art::letterPairButton(kPairs[i], i));
+        library.define(pairButtonType(kPairs[i]), 1)
+            .drawingAll(art::letterPairButton(kPairs[i], i))
+            .litWhen([label = pairSoundLabel(kPairs[i])](
+                         const Clip& key) { return sound::bankSays(key, sound::kPairSoundBank, label); },
+                     [pair = kPairs[i], i] { return art::lit(art::letterPairButton(pair, i)); });
 }
 
 void defineFrames(ClipType& board) {

@@ -21,6 +21,9 @@ struct ScreenButtonSpec {
     int bindFrame = 1;  // where the outer clip stops and binds
     int faceFrom = 1;   // the inner button stands, at (0, 0), on frames faceFrom..faceTo
     int faceTo = 1;
+    // The face's lit look, shown while `litWhen` holds of the inner button (its sound playing).
+    LitTest litWhen = {};
+    DrawingMaker litFace = {};
 };
 
 // Defines the button's class and, unless the library has it already (a face several buttons share),

@@ -212,7 +212,7 @@ void Renderer::drawClip(const Clip& clip, const Clip* pressed, std::uint8_t shad
     if (!clip.visible()) return;
     if (&clip == pressed) shade = kPressedShade;
     const Point at = clip.stagePosition();
-    if (const Drawing* drawing = clip.type().drawingAt(clip.frame())) {
+    if (const Drawing* drawing = clip.type().drawingFor(clip)) {
         if (way_ == DrawingWay::Cached) drawCached(*drawing, at, shade);
         else drawPrimitives(*drawing, 0, drawing->size(), at, shade);
     }

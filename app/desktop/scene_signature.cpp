@@ -37,6 +37,7 @@ void addClip(Fingerprint& f, const Clip& clip) {
     f.add(&clip);
     f.add(&clip.type());
     f.add(static_cast<std::uint64_t>(clip.frame()));
+    f.add(static_cast<std::uint64_t>(clip.type().lit(clip)));  // lit by a hidden bank's state
     f.add(at.x);
     f.add(at.y);
     f.add(clip.text());

@@ -1,6 +1,6 @@
 #pragma once
 // A fingerprint of everything the renderer would draw: which clips show, on which frame, where, with
-// which text, which button draws pressed, and the banner tiles. A frame whose fingerprint equals the last one's would draw the
+// which text, which button draws pressed or lit, and the banner tiles. A frame whose fingerprint equals the last one's would draw the
 // same picture, so the main loop leaves the window as it is (a resting screen costs no drawing).
 
 #include "engine/runtime.h"

@@ -48,4 +48,17 @@ Drawing fitted(const Drawing& design, Rect box) {
 
 void append(Drawing& to, const Drawing& more) { to.insert(to.end(), more.begin(), more.end()); }
 
+Drawing lit(const Drawing& face) {
+    constexpr Color kWash{255, 236, 140, 70};
+    constexpr Color kRim{255, 176, 20, 255};
+    constexpr double kRimWidth = 5;
+    constexpr double kInset = 2 + kRimWidth / 2;
+    Drawing out = face;
+    const auto box = boundsOf(face);
+    if (!box || box->w <= 2 * kInset || box->h <= 2 * kInset) return out;
+    const Rect inside{box->x + kInset, box->y + kInset, box->w - 2 * kInset, box->h - 2 * kInset};
+    out.push_back(draw::roundRect(inside, 12, kWash, kRim, kRimWidth));
+    return out;
+}
+
 } // namespace qv::art

@@ -1,10 +1,13 @@
 // Every screen of the app drawn both ways, the kept pictures against shape by shape, at the stage's
 // own size and in a full-HD full screen: the same picture but for the blending of edges. Drawn
 // again, a screen is the same to the pixel. And the buttons that answered a held finger with nothing
-// now draw pressed.
+// now draw pressed, and the keys and tiles that said nothing while they spoke now draw lit.
 
 #include "app/desktop/font_file.h"
 #include "app/desktop/renderer.h"
+#include "app/desktop/scene_signature.h"
+#include "sound/bank_labels.h"
+#include "sound/requests.h"
 #include "tools/screens/screens.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +19,7 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace qv {
 namespace {
@@ -163,6 +167,12 @@ TEST_P(DrawingWays, EveryButtonOfTheScreenDrawsPressedWhileHeld) {
     EXPECT_GT(tried, 0) << "no button to press";
 }
 
+const screens::Screen* screenNamed(std::string_view name) {
+    for (const auto& s : screens::all())
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
 struct Held {
     const char* screen;
     const char* button;  // its handler
@@ -176,9 +186,7 @@ protected:
 
 TEST_P(PressedLook, AHeldButtonDrawsDarkerAndNormalOnceThePointerLeaves) {
     ASSERT_TRUE(font) << kMissingFontMessage;
-    const screens::Screen* screen = nullptr;
-    for (const auto& s : screens::all())
-        if (s.name == GetParam().screen) screen = &s;
+    const screens::Screen* screen = screenNamed(GetParam().screen);
     ASSERT_NE(screen, nullptr);
     const auto session = screens::at(*screen);
     Clip* button = session->button(GetParam().button);
@@ -204,6 +212,88 @@ INSTANTIATE_TEST_SUITE_P(Buttons, PressedLook,
                                            Held{"AnimalTiles", "AnaimalframDuck"},
                                            Held{"MainMenu", "BtnAccess_2"}),
                          [](const ::testing::TestParamInfo<Held>& item) { return std::string(item.param.button); });
+
+// A key or tile whose sound is asked draws lit while its bank stands on that sound: only it, each
+// drawing way alike, in the box it had, and plain again once the bank has gone back to rest.
+struct Spoken {
+    const char* screen;
+    const char* button;  // its handler
+    const char* other;   // another button of the screen, which stays unlit
+    std::string_view bank;
+    std::string_view label;
+    bool byTap;  // the tap asks the sound itself; otherwise the test asks the bank as the page would
+};
+void PrintTo(const Spoken& spoken, std::ostream* out) { *out << spoken.button << " on " << spoken.screen; }
+
+class LitLook : public ::testing::TestWithParam<Spoken> {
+protected:
+    std::optional<std::string> font = findAppFont();
+};
+
+TEST_P(LitLook, TheSpeakingButtonAloneDrawsLitWhileItsBankStandsOnItsSound) {
+    ASSERT_TRUE(font) << kMissingFontMessage;
+    const Spoken& p = GetParam();
+    const screens::Screen* screen = screenNamed(p.screen);
+    ASSERT_NE(screen, nullptr);
+    const auto session = screens::at(*screen);
+    Runtime& runtime = session->runtime();
+    Clip* button = session->button(p.button);
+    Clip* other = session->button(p.other);
+    ASSERT_NE(button, nullptr) << p.button;
+    ASSERT_NE(other, nullptr) << p.other;
+    const Clip& bank = runtime.root().child(sound::kEffectsPlayer).child(p.bank);
+    const auto litClips = [&] {
+        std::vector<const Clip*> lit;
+        runtime.forEachClip([&](Clip& c) {
+            if (c.type().lit(c)) lit.push_back(&c);
+        });
+        return lit;
+    };
+    const Rect b = button->bounds().value();
+    const SDL_Rect box{int(b.x) - 2, int(b.y) - 2, int(b.w) + 4, int(b.h) + 4};
+    ASSERT_TRUE(litClips().empty());
+    Picture resting;
+    resting.draw(runtime, *font, DrawingWay::Cached);
+    const auto quiet = sceneSignature(runtime, {});
+
+    if (p.byTap) ASSERT_TRUE(session->tap(p.button));
+    else sound::askBank(*button, p.bank, p.label);
+    EXPECT_EQ(bank.label(), p.label);
+    EXPECT_EQ(litClips(), std::vector<const Clip*>{button});
+    EXPECT_FALSE(other->type().lit(*other));
+    EXPECT_NE(sceneSignature(runtime, {}), quiet) << "a lit key would not be drawn again";
+    const Rect litBox = button->bounds().value();
+    EXPECT_TRUE(litBox.x == b.x && litBox.y == b.y && litBox.w == b.w && litBox.h == b.h)
+        << "the lit look moved the hit box";
+
+    Picture cached, direct;
+    cached.draw(runtime, *font, DrawingWay::Cached);
+    direct.draw(runtime, *font, DrawingWay::Direct);
+    std::filesystem::create_directories(QV_SCREEN_SHOT_DIR);
+    cached.save(std::filesystem::path(QV_SCREEN_SHOT_DIR) / (std::string(p.screen) + "-lit.bmp"));
+    EXPECT_GT(cached.differing(resting, box, 24), int(b.w * b.h / 4)) << "no visible light";
+    EXPECT_EQ(cached.differing(resting, kWholeStage, 24), cached.differing(resting, box, 24))
+        << "more than the button changed";
+    EXPECT_LT(cached.differing(direct, box, 24), int(b.w * b.h / 200)) << "the drawing ways differ";
+
+    // The bank stays on the sound's block, then rests again: the button is plain.
+    session->tick(3);
+    EXPECT_EQ(litClips(), std::vector<const Clip*>{button});
+    session->tick(5);
+    EXPECT_NE(bank.label(), p.label);
+    EXPECT_TRUE(litClips().empty());
+    EXPECT_EQ(sceneSignature(runtime, {}), quiet);
+    Picture after;
+    after.draw(runtime, *font, DrawingWay::Cached);
+    EXPECT_EQ(after.differing(resting, kWholeStage, 0), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Speakers, LitLook,
+                         ::testing::Values(Spoken{"LetterPairPage", "myBtnAlphabetLetters_CH", "myBtnAlphabetLetters_SH",
+                                                  sound::kPairSoundBank, sound::pairSound("CH"), true},
+                                           Spoken{"AnimalTiles", "AnaimalframDuck", "AnaimalframFrog",
+                                                  sound::kAnimalCallBank, sound::animalCall("Duck"), false}),
+                         [](const ::testing::TestParamInfo<Spoken>& item) { return std::string(item.param.button); });
 
 } // namespace
 } // namespace qv
