@@ -46,20 +46,20 @@ Color controlColour(Act act) {
     return kWhite;
 }
 
-Drawing control(const ControlSpec& spec) {
-    const Rect& b = spec.plate;
+Drawing control(const ControlSpec& wanted) {
+    const Rect& b = wanted.plate;
     const double side = std::min(b.w, b.h);
-    const Color plate = spec.idle ? kGrey : controlColour(spec.act);
-    Drawing d{spec.round ? draw::ellipse(b, plate, kInk, kControlRim) : draw::roundRect(b, side / 4, plate, kInk, kControlRim)};
+    const Color plate = wanted.idle ? kGrey : controlColour(wanted.act);
+    Drawing d{wanted.round ? draw::ellipse(b, plate, kInk, kControlRim) : draw::roundRect(b, side / 4, plate, kInk, kControlRim)};
     // The sign in a square of 3/4 of the shorter side: centred, or at the left with the mark beside it.
     const double s = side * 0.75;
-    const bool marked = !spec.mark.empty();
+    const bool marked = !wanted.mark.empty();
     const double signX = marked ? b.x + (side - s) / 2 + 2 : b.x + (b.w - s) / 2;
-    append(d, fitted(sign(spec.act, spec.mirrored), {signX, b.y + (b.h - s) / 2, s, s}));
+    append(d, fitted(sign(wanted.act, wanted.mirrored), {signX, b.y + (b.h - s) / 2, s, s}));
     if (marked) {
         const double from = signX + s;
-        const Color ink = spec.act == Act::Home ? kInk : kWhite;
-        d.push_back(draw::text({from, b.y + b.h / 2 - side * 0.25, b.right() - from - 6, side * 0.5}, spec.mark,
+        const Color ink = wanted.act == Act::Home ? kInk : kWhite;
+        d.push_back(draw::text({from, b.y + b.h / 2 - side * 0.25, b.right() - from - 6, side * 0.5}, wanted.mark,
                                side * 0.3, ink));
     }
     return d;

@@ -25,7 +25,7 @@ struct ControlSpec {
 };
 
 // The control's drawing: its plate, its sign and any mark.
-Drawing control(const ControlSpec& spec);
+Drawing control(const ControlSpec& wanted);
 inline Drawing control(Act act, Rect plate) { return control(ControlSpec{act, plate}); }
 
 // The plate colour of an act; one each.

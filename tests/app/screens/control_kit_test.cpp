@@ -41,18 +41,18 @@ std::optional<Act> kitActOf(const Drawing& d) {
         for (const Act act : {Act::Home, Act::Back, Act::Next, Act::Replay, Act::Choose})
             for (const bool mirrored : {false, true})
                 for (const bool idle : {false, true}) {
-                    art::ControlSpec spec{act, p.box, p.shape == Shape::Ellipse, mirrored};
-                    spec.idle = idle;
-                    const Drawing kit = art::control(spec);
+                    art::ControlSpec wanted{act, p.box, p.shape == Shape::Ellipse, mirrored};
+                    wanted.idle = idle;
+                    const Drawing kit = art::control(wanted);
                     std::size_t n = 0;
                     while (n < kit.size() && i + n < d.size() && same(kit[n], d[i + n])) ++n;
                     if (n == kit.size()) return act;
                     // Or the same with a mark of the place: the word that follows the sign.
-                    spec.mark = i + kit.size() < d.size() && d[i + kit.size()].shape == Shape::Text
+                    wanted.mark = i + kit.size() < d.size() && d[i + kit.size()].shape == Shape::Text
                                     ? d[i + kit.size()].text
                                     : std::string();
-                    if (spec.mark.empty()) continue;
-                    const Drawing marked = art::control(spec);
+                    if (wanted.mark.empty()) continue;
+                    const Drawing marked = art::control(wanted);
                     n = 0;
                     while (n < marked.size() && i + n < d.size() && same(marked[n], d[i + n])) ++n;
                     if (n == marked.size()) return act;
