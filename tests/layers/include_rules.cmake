@@ -1,5 +1,7 @@
 # The layer rules, and the check of every #include against them.
-#
+
+include(${CMAKE_CURRENT_LIST_DIR}/sources.cmake)
+
 # Each rule is a folder and the folders its files may include besides their own (a folder's own
 # subfolders count as its own). A file follows the rule of the longest folder that holds it; a
 # header is named from the source root. Lowest layers first:
@@ -63,13 +65,7 @@ endfunction()
 # "<file>: <what is wrong>".
 function(qv_check_includes root out)
   qv_rule_folders(folders)
-  set(sources)
-  foreach(folder ${folders})
-    file(GLOB_RECURSE found RELATIVE "${root}" "${root}/${folder}/*.h" "${root}/${folder}/*.cpp")
-    list(APPEND sources ${found})
-  endforeach()
-  list(REMOVE_DUPLICATES sources)
-  list(SORT sources)
+  qv_sources_under("${root}" "${folders}" sources)
   set(breaches)
   foreach(file ${sources})
     qv_rule_of("${file}" own allowed)

@@ -6,6 +6,8 @@
 # labels, by the rule of each bank). A literal is caught when it is one of these names, or a path that
 # holds one ("PlayerInfoHolder/levelStage"). Comments and the tests (which state the names they expect
 # on their own) are not checked.
+include(${CMAKE_CURRENT_LIST_DIR}/sources.cmake)
+
 set(qv_owned_names
   "sound/names.h:myGameSound Click newSemiComplete sfComplete BalloonPop SoundsOfWords myAnimalSounds NumberSounds allDoubleSounds mySoundsA_Z SoundsOfA_Z myCardsSound allMyWords soundSFX_Click HaHa Excellent Wonderful theBest Yes OhNO youHaveWon"
   "data/holder_fields.h:PlayerInfoHolder levelStage ZoneSelect saveSoundFX saveMusicFX soundCount spellingCount writingCount writingLowerCount writingUpperCount writingNumsCount balloonCount balloonStarCount animalCount extraGameCount myLaunch"
@@ -37,12 +39,7 @@ function(qv_check_names root out)
   # A literal that is a name, or a path with a name as one of its parts.
   set(literal "\"([^\"/]*/)*(${alternatives})(/[^\"]*)?\"")
 
-  set(sources)
-  foreach(folder ${qv_named_folders})
-    file(GLOB_RECURSE found RELATIVE "${root}" "${root}/${folder}/*.h" "${root}/${folder}/*.cpp")
-    list(APPEND sources ${found})
-  endforeach()
-  list(SORT sources)
+  qv_sources_under("${root}" "${qv_named_folders}" sources)
   set(breaches)
   foreach(file ${sources})
     file(STRINGS "${root}/${file}" lines REGEX "${literal}")

@@ -1,0 +1,11 @@
+# The headers and sources under each of `folders` of `root`, relative to it, each once, sorted.
+function(qv_sources_under root folders out)
+  set(sources)
+  foreach(folder ${folders})
+    file(GLOB_RECURSE found RELATIVE "${root}" "${root}/${folder}/*.h" "${root}/${folder}/*.cpp")
+    list(APPEND sources ${found})
+  endforeach()
+  list(REMOVE_DUPLICATES sources)
+  list(SORT sources)
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
