@@ -18,7 +18,7 @@ namespace {
 
 // One frame drawn by the app's renderer and shown, as by default, on the surface of a window of
 // the given size (SDL's display-less video driver, so no display is needed): the whole frame every
-// iteration, as when the scene changes each tick.
+// iteration, as when the scene changes each tick, once its pictures are made.
 void drawFrames(benchmark::State& state, qv::Session& session, int w, int h) {
     const auto font = qv::findAppFont();
     if (!font) {
@@ -36,6 +36,10 @@ void drawFrames(benchmark::State& state, qv::Session& session, int w, int h) {
     }
     {
         qv::Renderer renderer(window, nullptr, *font);
+        // The first frame makes the screen's pictures, once for the visit; the frames after it are
+        // the ones measured.
+        renderer.drawStage(session.runtime(), {});
+        renderer.present();
         for (auto _ : state) {
             renderer.drawStage(session.runtime(), {});
             renderer.present();

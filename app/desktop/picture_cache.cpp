@@ -5,23 +5,37 @@
 
 namespace qv {
 
-SDL_Surface* PictureCache::find(const void* drawing, std::size_t piece) {
+namespace {
+
+std::size_t bytesOf(const SDL_Surface* s) {
+    return s ? static_cast<std::size_t>(s->h) * static_cast<std::size_t>(s->pitch) : 0;
+}
+
+} // namespace
+
+SDL_Surface* PictureCache::find(const void* drawing, std::size_t piece, Core* core) {
     const auto it = entries_.find({drawing, piece});
     if (it == entries_.end()) return nullptr;
     it->second.lastUse = frame_;
+    if (core) *core = it->second.core;
     return it->second.picture;
 }
 
-void PictureCache::keep(const void* drawing, std::size_t piece, SDL_Surface* picture) {
-    // Counted at its full size: the run-length coded form is never larger by much, and usually far
-    // smaller.
-    const std::size_t size = static_cast<std::size_t>(picture->h) * static_cast<std::size_t>(picture->pitch);
+void PictureCache::release(Entry& entry) {
+    SDL_FreeSurface(entry.picture);
+    if (entry.core.surface) SDL_FreeSurface(entry.core.surface);
+}
+
+void PictureCache::keep(const void* drawing, std::size_t piece, SDL_Surface* picture, Core core) {
+    // Counted at their full sizes: the run-length coded form is never larger by much, and usually
+    // far smaller.
+    const std::size_t size = bytesOf(picture) + bytesOf(core.surface);
     Entry& entry = entries_[{drawing, piece}];
     if (entry.picture) {
-        SDL_FreeSurface(entry.picture);
+        release(entry);
         bytes_ -= entry.bytes;
     }
-    entry = {picture, size, frame_};
+    entry = {picture, core, size, frame_};
     bytes_ += size;
     trim();
 }
@@ -37,14 +51,14 @@ void PictureCache::trim() {
     for (const auto& [use, key] : byAge) {
         if (bytes_ <= budget_ * 3 / 4) break;
         const auto it = entries_.find(key);
-        SDL_FreeSurface(it->second.picture);
+        release(it->second);
         bytes_ -= it->second.bytes;
         entries_.erase(it);
     }
 }
 
 void PictureCache::clear() {
-    for (auto& [key, entry] : entries_) SDL_FreeSurface(entry.picture);
+    for (auto& [key, entry] : entries_) release(entry);
     entries_.clear();
     bytes_ = 0;
 }

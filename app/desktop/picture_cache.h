@@ -13,6 +13,13 @@
 
 namespace qv {
 
+// A picture's opaque middle, kept apart from the rest so that it can be copied in parts: a plain
+// surface standing at `at` in the picture, whose pixels the picture itself leaves clear.
+struct PictureCore {
+    SDL_Surface* surface = nullptr;
+    SDL_Point at{0, 0};
+};
+
 class PictureCache {
 public:
     // At the stage's own size; the renderer grows it with the area of the window's scale.
@@ -23,11 +30,13 @@ public:
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
 
+    using Core = PictureCore;
     // The picture kept for a piece (a key its owner chooses), or nullptr when there is none yet.
-    // Found, it counts as drawn in this frame.
-    SDL_Surface* find(const void* drawing, std::size_t piece);
-    // Keeps a new picture for a piece (the cache owns it from now on), within the budget.
-    void keep(const void* drawing, std::size_t piece, SDL_Surface* picture);
+    // Found, it counts as drawn in this frame; `core`, when given, is set to its core (or none).
+    SDL_Surface* find(const void* drawing, std::size_t piece, Core* core = nullptr);
+    // Keeps a new picture for a piece, and its core if it has one (the cache owns them from now on),
+    // within the budget.
+    void keep(const void* drawing, std::size_t piece, SDL_Surface* picture, Core core = {});
     // A new frame begins: what is drawn from now on is in use.
     void nextFrame() { ++frame_; }
     void clear();
@@ -47,10 +56,12 @@ private:
     };
     struct Entry {
         SDL_Surface* picture = nullptr;
+        Core core;
         std::size_t bytes = 0;
         std::uint64_t lastUse = 0;
     };
     void trim();
+    static void release(Entry& entry);
 
     std::unordered_map<Key, Entry, KeyHash> entries_;
     std::size_t budget_;

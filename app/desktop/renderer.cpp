@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -13,6 +14,9 @@ namespace {
 
 // A picture bigger than this many stage units is drawn shape by shape rather than kept.
 constexpr long kLargestPicture = 2L * 800 * 480;
+// An opaque middle of fewer pixels stays in its picture: copying it apart, and cutting what it
+// covers, cost more than they save (measured on the screens at both window sizes).
+constexpr int kSmallestMiddle = 128 * 128;
 
 bool wrappable(const SDL_Surface& screen) {
     const Uint32 f = screen.format->format;
@@ -36,6 +40,16 @@ bool unpremultiply(SDL_Surface& surface) {
         }
     }
     return opaque;
+}
+
+// Copies `from` of `source` to `to` (of the same size, both inside their surfaces) of `target`, in
+// the same pixel format. Through the cache: SDL's own copy writes past it, and what is drawn over
+// those pixels next would have to fetch them back.
+void copyRows(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target, const SDL_Rect& to) {
+    const auto* in = static_cast<const unsigned char*>(source.pixels) + from.y * source.pitch + from.x * 4;
+    auto* out = static_cast<unsigned char*>(target.pixels) + to.y * target.pitch + to.x * 4;
+    const auto bytes = static_cast<std::size_t>(from.w) * 4;
+    for (int row = 0; row < from.h; ++row, in += source.pitch, out += target.pitch) std::memcpy(out, in, bytes);
 }
 
 // Paints `count` primitives from `first` with cairo onto an ARGB8888 surface, under `transform`.
@@ -136,29 +150,24 @@ Rect Renderer::onDevice(const Rect& box, Device at) const {
     return {at.x + box.x * sx_, at.y + box.y * sy_, box.w * sx_, box.h * sy_};
 }
 
-bool Renderer::coversStage(double x, double y, double w, double h) const {
-    return x <= 0 && y <= 0 && x + w >= box_.w() && y + h >= box_.h();
-}
-
-void Renderer::clearUnder(bool coversStage) {
-    if (cleared_) return;
-    cleared_ = true;
-    if (coversStage) return;
-    cairo_set_source_rgb(cr_, 1, 1, 1);
-    cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
-    cairo_paint(cr_);
-    cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
+SDL_Rect Renderer::canvasBox() const {
+    return {0, 0, cairo_image_surface_get_width(canvas_), cairo_image_surface_get_height(canvas_)};
 }
 
 void Renderer::drawStage(const Runtime& runtime, const std::vector<DesktopNetwork::Tile>& tiles) {
     prepareCanvas();
     pictures_.nextFrame();
-    cleared_ = false;
+    paints_.clear();
+    // Under everything, white.
+    Paint clear;
+    clear.kind = Paint::Kind::Clear;
+    clear.bounds = canvasBox();
+    paints_.push_back(clear);
     const Clip* pressed = runtime.pointerOverPressedButton() ? runtime.pressedButton() : nullptr;
-    drawClip(runtime.root(), pressed, 255);
+    listClip(runtime.root(), pressed, 255);
+    paintList();
     for (const auto& tile : tiles)
         if (tile.shown) drawTile(tile);
-    clearUnder(false);
     cairo_surface_flush(canvas_);
 }
 
@@ -208,18 +217,18 @@ void Renderer::present() {
     SDL_UpdateWindowSurface(window_);
 }
 
-void Renderer::drawClip(const Clip& clip, const Clip* pressed, std::uint8_t shade) {
+void Renderer::listClip(const Clip& clip, const Clip* pressed, std::uint8_t shade) {
     if (!clip.visible()) return;
     if (&clip == pressed) shade = kPressedShade;
     const Point at = clip.stagePosition();
     if (const Drawing* drawing = clip.type().drawingFor(clip)) {
-        if (way_ == DrawingWay::Cached) drawCached(*drawing, at, shade);
-        else drawPrimitives(*drawing, 0, drawing->size(), at, shade);
+        if (way_ == DrawingWay::Cached) listCached(*drawing, at, shade);
+        else listPrimitives(*drawing, 0, drawing->size(), at, shade);
     }
     if (const auto& style = clip.type().textStyle(); style && !clip.text().empty())
-        drawWords(clip.text(), style->box, style->fontSize, shapes::shaded(style->color, shade), style->align,
+        listWords(clip.text(), style->box, style->fontSize, shapes::shaded(style->color, shade), style->align,
                   origin(at));
-    for (const auto& child : clip.children()) drawClip(*child, pressed, shade);
+    for (const auto& child : clip.children()) listClip(*child, pressed, shade);
 }
 
 const std::vector<DrawingPiece>& Renderer::piecesFor(const Drawing& drawing) {
@@ -228,20 +237,20 @@ const std::vector<DrawingPiece>& Renderer::piecesFor(const Drawing& drawing) {
     return it->second;
 }
 
-void Renderer::drawCached(const Drawing& drawing, Point at, std::uint8_t shade) {
+void Renderer::listCached(const Drawing& drawing, Point at, std::uint8_t shade) {
     const auto& pieces = piecesFor(drawing);
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const DrawingPiece& piece = pieces[i];
         // A pressed button is drawn darker, shape by shape; a huge picture is not worth keeping.
         const bool kept = piece.kind == DrawingPiece::Kind::Picture && shade == 255 &&
                           static_cast<long>(piece.w) * piece.h <= kLargestPicture;
-        if (kept) drawPicture(drawing, i, piece, at);
-        else drawPrimitives(drawing, piece.first, piece.last, at, shade);
+        if (kept) listPicture(drawing, i, piece, at);
+        else listPrimitives(drawing, piece.first, piece.last, at, shade);
     }
 }
 
-SDL_Surface* Renderer::makePicture(const Drawing& drawing, const DrawingPiece& piece, int x, int y, int w,
-                                   int h) const {
+SDL_Surface* Renderer::makePicture(const Drawing& drawing, const DrawingPiece& piece, int x, int y, int w, int h,
+                                   PictureCache::Core& core) const {
     SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!picture) return nullptr;
     // A new surface is clear; the shapes are drawn onto it as they would be onto the stage, the
@@ -249,77 +258,219 @@ SDL_Surface* Renderer::makePicture(const Drawing& drawing, const DrawingPiece& p
     cairo_matrix_t transform;
     cairo_matrix_init(&transform, sx_, 0, 0, sy_, -x, -y);
     paintOnto(*picture, transform, &drawing[piece.first], piece.last - piece.first);
+    // Opaque pixels are copied in the canvas's own format, row by row, with nothing converted.
+    const Uint32 canvasFormat = view_ ? view_->format->format : Uint32{SDL_PIXELFORMAT_ARGB8888};
     if (unpremultiply(*picture)) {
+        if (canvasFormat != picture->format->format) {
+            if (SDL_Surface* same = SDL_ConvertSurfaceFormat(picture, canvasFormat, 0)) {
+                SDL_FreeSurface(picture);
+                picture = same;
+            }
+        }
         SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
-    } else {
-        SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_BLEND);
-        SDL_SetSurfaceRLE(picture, 1);
+        return picture;
     }
+    // Its opaque middle, if it is big enough to be worth covering with or cutting, is kept apart and
+    // left clear in the picture: the rest is blended whole, the middle copied where it is seen.
+    const SDL_Rect middle = largestOpaqueBox(*picture);
+    if (middle.w * middle.h >= kSmallestMiddle) {
+        SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, middle.w, middle.h, 32, canvasFormat);
+        if (part) {
+            SDL_Rect from = middle;
+            SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
+            SDL_BlitSurface(picture, &from, part, nullptr);
+            SDL_SetSurfaceBlendMode(part, SDL_BLENDMODE_NONE);
+            SDL_FillRect(picture, &from, 0);
+            core = {part, {middle.x, middle.y}};
+        }
+    }
+    SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceRLE(picture, 1);
     return picture;
 }
 
-void Renderer::drawPicture(const Drawing& drawing, std::size_t index, const DrawingPiece& piece, Point at) {
+void Renderer::listPicture(const Drawing& drawing, std::size_t index, const DrawingPiece& piece, Point at) {
     // The piece's box in window pixels, from the drawing's origin.
     const int x = static_cast<int>(std::floor(piece.x * sx_)), y = static_cast<int>(std::floor(piece.y * sy_));
     const int w = static_cast<int>(std::ceil((piece.x + piece.w) * sx_)) - x;
     const int h = static_cast<int>(std::ceil((piece.y + piece.h) * sy_)) - y;
     if (w <= 0 || h <= 0) return;
-    SDL_Surface* picture = pictures_.find(&drawing, index);
+    PictureCache::Core core;
+    SDL_Surface* picture = pictures_.find(&drawing, index, &core);
     if (!picture) {
-        picture = makePicture(drawing, piece, x, y, w, h);
+        picture = makePicture(drawing, piece, x, y, w, h, core);
         if (!picture) {
-            drawPrimitives(drawing, piece.first, piece.last, at, 255);
+            listPrimitives(drawing, piece.first, piece.last, at, 255);
             return;
         }
-        pictures_.keep(&drawing, index, picture);
+        pictures_.keep(&drawing, index, picture, core);
     }
     const Device o = origin(at);
-    SDL_Rect to{static_cast<int>(o.x) + x, static_cast<int>(o.y) + y, w, h};
-    // A picture whose first shape is a plain opaque rectangle over the whole stage needs nothing
-    // cleared under it.
-    const Primitive& first = drawing[piece.first];
-    const Rect under = onDevice(first.box, o);
-    clearUnder(first.shape == Shape::Rect && first.fill && first.fill->a == 255 &&
-               !(first.stroke && first.strokeWidth > 0) && coversStage(under.x, under.y, under.w, under.h));
-    cairo_surface_flush(canvas_);
-    SDL_BlitSurface(picture, nullptr, view_, &to);
-    cairo_surface_mark_dirty(canvas_);
+    const SDL_Rect box{static_cast<int>(o.x) + x, static_cast<int>(o.y) + y, w, h};
+    listSurface(picture, box);
+    if (core.surface) listSurface(core.surface, {box.x + core.at.x, box.y + core.at.y, core.surface->w, core.surface->h});
 }
 
-void Renderer::drawPrimitives(const Drawing& drawing, std::size_t first, std::size_t last, Point at,
+void Renderer::listSurface(SDL_Surface* picture, const SDL_Rect& box) {
+    Paint p;
+    p.kind = Paint::Kind::Picture;
+    p.picture = picture;
+    p.bounds = box;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetSurfaceBlendMode(picture, &mode);
+    if (mode == SDL_BLENDMODE_NONE) p.cover = box;
+    paints_.push_back(p);
+}
+
+void Renderer::listPrimitives(const Drawing& drawing, std::size_t first, std::size_t last, Point at,
                               std::uint8_t shade) {
     const Device o = origin(at);
     for (std::size_t i = first; i < last; ++i) {
-        const Primitive& p = drawing[i];
-        if (p.shape == Shape::Text) {
-            if (p.fill) drawWords(p.text, p.box, p.fontSize, shapes::shaded(*p.fill, shade), p.align, o);
+        const Primitive& prim = drawing[i];
+        if (prim.shape == Shape::Text) {
+            if (prim.fill) listWords(prim.text, prim.box, prim.fontSize, shapes::shaded(*prim.fill, shade), prim.align, o);
             continue;
         }
-        if (!p.fill && !(p.stroke && p.strokeWidth > 0)) continue;
-        // A plain opaque rectangle over the whole stage needs nothing cleared under it.
-        const Rect r = onDevice(p.box, o);
-        clearUnder(p.shape == Shape::Rect && p.fill && p.fill->a == 255 && !(p.stroke && p.strokeWidth > 0) &&
-                   coversStage(r.x, r.y, r.w, r.h));
-        cairo_save(cr_);
-        cairo_translate(cr_, o.x, o.y);
-        cairo_scale(cr_, sx_, sy_);
-        shapes::paint(cr_, p, shade);
-        cairo_restore(cr_);
+        if (!prim.fill && !(prim.stroke && prim.strokeWidth > 0)) continue;
+        Paint p;
+        p.drawing = &drawing;
+        p.first = i;
+        p.at = o;
+        p.shade = shade;
+        const bool plain = prim.shape == Shape::Rect && prim.fill && prim.fill->a == 255 &&
+                           !(prim.stroke && prim.strokeWidth > 0);
+        if (plain && !prim.box.empty()) {
+            // A plain opaque rectangle: it touches the pixels its edges run through, and covers the
+            // ones inside them whole.
+            const Rect r = onDevice(prim.box, o);
+            const int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
+            const int x1 = static_cast<int>(std::ceil(r.right())), y1 = static_cast<int>(std::ceil(r.bottom()));
+            const int in0 = static_cast<int>(std::ceil(r.x)), inY0 = static_cast<int>(std::ceil(r.y));
+            const int in1 = static_cast<int>(std::floor(r.right())), inY1 = static_cast<int>(std::floor(r.bottom()));
+            p.kind = Paint::Kind::Fill;
+            p.bounds = {x0, y0, x1 - x0, y1 - y0};
+            p.cover = {in0, inY0, in1 - in0, inY1 - inY0};
+        }
+        // Shapes join the paint before them when they can.
+        if (!plain && !paints_.empty()) {
+            Paint& before = paints_.back();
+            if (before.kind == Paint::Kind::Shapes && before.drawing == &drawing && before.last == i &&
+                before.shade == shade && before.at.x == o.x && before.at.y == o.y) {
+                before.last = i + 1;
+                continue;
+            }
+        }
+        p.last = i + 1;
+        paints_.push_back(p);
     }
 }
 
-void Renderer::drawWords(const std::string& words, const Rect& box, double fontSize, Color color, Align align,
+void Renderer::listWords(const std::string& words, const Rect& box, double fontSize, Color color, Align align,
                          Device at) {
-    clearUnder(false);
-    text_->draw(cr_, words, onDevice(box, at), fontSize * sy_, color, align);
+    Paint p;
+    p.kind = Paint::Kind::Words;
+    p.words = &words;
+    p.box = box;
+    p.fontSize = fontSize;
+    p.color = color;
+    p.align = align;
+    p.at = at;
+    paints_.push_back(p);
+}
+
+void Renderer::paintList() {
+    // From the last paint back: what of each is seen, before the part it covers is added. Shapes
+    // and words are drawn whole.
+    covered_.clear();
+    seen_.clear();
+    const SDL_Rect canvas = canvasBox();
+    for (std::size_t i = paints_.size(); i-- > 0;) {
+        Paint& p = paints_[i];
+        if (p.kind == Paint::Kind::Clear || p.kind == Paint::Kind::Picture || p.kind == Paint::Kind::Fill) {
+            SDL_Rect onCanvas;
+            p.firstSeen = seen_.size();
+            p.seenCount = SDL_IntersectRect(&p.bounds, &canvas, &onCanvas) ? covered_.seenParts(onCanvas, seen_) : 0;
+        }
+        // The direct way draws everything it lists.
+        if (way_ == DrawingWay::Cached) covered_.cover(p.cover);
+    }
+    for (const Paint& p : paints_) paint(p);
+}
+
+void Renderer::paint(const Paint& p) {
+    switch (p.kind) {
+    case Paint::Kind::Clear:
+        if (!p.seenCount) return;
+        cairo_set_source_rgb(cr_, 1, 1, 1);
+        cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
+        cairo_new_path(cr_);
+        for (std::size_t k = p.firstSeen; k < p.firstSeen + p.seenCount; ++k)
+            cairo_rectangle(cr_, seen_[k].x, seen_[k].y, seen_[k].w, seen_[k].h);
+        cairo_fill(cr_);
+        cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
+        return;
+    case Paint::Kind::Picture:
+        if (!p.seenCount) return;
+        cairo_surface_flush(canvas_);
+        if (SDL_HasSurfaceRLE(p.picture)) {
+            // A run-length coded picture is copied whole: reaching into it costs more than the
+            // pixels left out save.
+            SDL_Rect to = p.bounds;
+            SDL_BlitSurface(p.picture, nullptr, view_, &to);
+        } else for (std::size_t k = p.firstSeen; k < p.firstSeen + p.seenCount; ++k) {
+            SDL_Rect from{seen_[k].x - p.bounds.x, seen_[k].y - p.bounds.y, seen_[k].w, seen_[k].h};
+            if (p.picture->format->format == view_->format->format) {
+                copyRows(*p.picture, from, *view_, seen_[k]);
+                continue;
+            }
+            SDL_Rect to = seen_[k];
+            SDL_BlitSurface(p.picture, &from, view_, &to);
+        }
+        cairo_surface_mark_dirty(canvas_);
+        return;
+    case Paint::Kind::Fill: {
+        // The rectangle's share of each part seen: together they touch each pixel as the whole
+        // rectangle would.
+        const Primitive& prim = (*p.drawing)[p.first];
+        const Rect r = onDevice(prim.box, p.at);
+        cairo_new_path(cr_);
+        for (std::size_t k = p.firstSeen; k < p.firstSeen + p.seenCount; ++k) {
+            const SDL_Rect& s = seen_[k];
+            const double x0 = std::max<double>(r.x, s.x), y0 = std::max<double>(r.y, s.y);
+            const double x1 = std::min<double>(r.right(), s.x + s.w), y1 = std::min<double>(r.bottom(), s.y + s.h);
+            if (x1 > x0 && y1 > y0) cairo_rectangle(cr_, x0, y0, x1 - x0, y1 - y0);
+        }
+        shapes::setColor(cr_, *prim.fill, p.shade);
+        cairo_fill(cr_);
+        return;
+    }
+    case Paint::Kind::Shapes: paintShapes(p); return;
+    case Paint::Kind::Words:
+        text_->draw(cr_, *p.words, onDevice(p.box, p.at), p.fontSize * sy_, p.color, p.align);
+        return;
+    }
+}
+
+void Renderer::paintShapes(const Paint& p) {
+    cairo_save(cr_);
+    cairo_translate(cr_, p.at.x, p.at.y);
+    cairo_scale(cr_, sx_, sy_);
+    for (std::size_t i = p.first; i < p.last; ++i) shapes::paint(cr_, (*p.drawing)[i], p.shade);
+    cairo_restore(cr_);
 }
 
 void Renderer::drawTile(const DesktopNetwork::Tile& tile) {
+    // On top of everything: drawn at once, covering nothing of the list.
     const Drawing picture{
         draw::roundRect(tile.rect, 10, kBannerTileFill, kBannerTileEdge, 2),
         draw::text({tile.rect.x + 12, tile.rect.y, tile.rect.w - 24, tile.rect.h}, tile.title, 24, kBannerTileInk),
     };
-    drawPrimitives(picture, 0, picture.size(), {0, 0}, 255);
+    paints_.clear();
+    listPrimitives(picture, 0, picture.size(), {0, 0}, 255);
+    for (Paint& p : paints_) {
+        if (p.kind == Paint::Kind::Fill) p.kind = Paint::Kind::Shapes;
+        paint(p);
+    }
 }
 
 void Renderer::drawShapesOnto(SDL_Surface& target, const Drawing& drawing, Point at) {

@@ -6,13 +6,17 @@
 // The stage is drawn anti-aliased by cairo at the window's own scale, into the letterboxed part of
 // the window (bars black): straight into the window's surface, or into a canvas in memory that is
 // copied whole-pixel into the window's surface or a texture of an SDL renderer. Nothing is rescaled.
-// Kept pictures are run-length coded SDL surfaces copied onto the canvas.
+// Kept pictures are run-length coded SDL surfaces blended onto the canvas; a big one's opaque middle
+// is a plain surface of its own, copied only where it is seen.
 // Each clip's drawing stands on whole window pixels. Each drawing is cut into pieces (see
 // drawing_pieces.h): runs of shapes are drawn once into kept pictures at the current scale and
 // blended from then on, plain rectangles are filled, words come from the text painter's pictures.
-// A new scale makes them anew. The direct way draws every shape afresh on every frame; it draws the
-// same picture and is kept as the reference the cached way is checked against.
+// A new scale makes them anew. A frame's paint is listed first and drawn after: the cached way
+// leaves out what later opaque paint covers whole (see covered_parts.h). The direct way draws every
+// shape afresh on every frame and everything it lists; it draws the same picture and is kept as the
+// reference the cached way is checked against.
 
+#include "app/desktop/covered_parts.h"
 #include "app/desktop/drawing_pieces.h"
 #include "app/desktop/letterbox.h"
 #include "app/desktop/picture_cache.h"
@@ -76,21 +80,46 @@ private:
     struct Device {
         double x, y;
     };
+    // One paint of the frame's list, in the canvas's pixels.
+    struct Paint {
+        enum class Kind { Clear, Picture, Fill, Shapes, Words };
+        Kind kind = Kind::Shapes;
+        SDL_Rect bounds{0, 0, 0, 0}; // Clear, Picture, Fill: every pixel it may touch
+        SDL_Rect cover{0, 0, 0, 0};  // the pixels it paints opaque, each of them
+        SDL_Surface* picture = nullptr;
+        // Fill and Shapes: primitives [first, last) of a drawing at `at`, darkened by `shade`.
+        const Drawing* drawing = nullptr;
+        std::size_t first = 0, last = 0;
+        Device at{0, 0};
+        std::uint8_t shade = 255;
+        // Words: `words` in `box` (the stage's units) at `at`.
+        const std::string* words = nullptr;
+        Rect box;
+        double fontSize = 0;
+        Color color;
+        Align align = Align::Center;
+        // The parts of it still seen, in seen_.
+        std::size_t firstSeen = 0, seenCount = 0;
+    };
     Size outputSize() const;
     void prepareCanvas();
     void dropCanvas();
     Device origin(Point at) const;
     Rect onDevice(const Rect& box, Device at) const;
-    // Before the first paint of a frame, the stage is cleared, unless that paint covers it all.
-    void clearUnder(bool coversStage);
-    bool coversStage(double x, double y, double w, double h) const;
+    SDL_Rect canvasBox() const;
 
-    void drawClip(const Clip& clip, const Clip* pressed, std::uint8_t shade);
-    void drawCached(const Drawing& drawing, Point at, std::uint8_t shade);
-    void drawPicture(const Drawing& drawing, std::size_t index, const DrawingPiece& piece, Point at);
-    void drawPrimitives(const Drawing& drawing, std::size_t first, std::size_t last, Point at, std::uint8_t shade);
-    void drawWords(const std::string& words, const Rect& box, double fontSize, Color color, Align align, Device at);
-    SDL_Surface* makePicture(const Drawing& drawing, const DrawingPiece& piece, int x, int y, int w, int h) const;
+    void listClip(const Clip& clip, const Clip* pressed, std::uint8_t shade);
+    void listCached(const Drawing& drawing, Point at, std::uint8_t shade);
+    void listPicture(const Drawing& drawing, std::size_t index, const DrawingPiece& piece, Point at);
+    void listSurface(SDL_Surface* picture, const SDL_Rect& box);
+    void listPrimitives(const Drawing& drawing, std::size_t first, std::size_t last, Point at, std::uint8_t shade);
+    void listWords(const std::string& words, const Rect& box, double fontSize, Color color, Align align, Device at);
+    // Finds what of each paint is seen, then draws it.
+    void paintList();
+    void paint(const Paint& p);
+    void paintShapes(const Paint& p);
+    SDL_Surface* makePicture(const Drawing& drawing, const DrawingPiece& piece, int x, int y, int w, int h,
+                             PictureCache::Core& core) const;
     void drawTile(const DesktopNetwork::Tile& tile);
     const std::vector<DrawingPiece>& piecesFor(const Drawing& drawing);
 
@@ -109,7 +138,9 @@ private:
     const void* screenPixels_ = nullptr; // what the canvas wraps, to notice a surface made anew
     int screenPitch_ = 0;
     SDL_Surface* view_ = nullptr;        // the canvas as an SDL surface, for copying pictures onto
-    bool cleared_ = false;
+    std::vector<Paint> paints_;          // the frame's list, kept for its room
+    std::vector<SDL_Rect> seen_;
+    CoveredParts covered_;
     // The window's surface and box its black bars were last filled for.
     struct Bars {
         const SDL_Surface* screen = nullptr;

@@ -11,11 +11,6 @@ constexpr double kPi = std::numbers::pi;
 // A mitred corner sharper than this (mitre length over line width) is bevelled.
 constexpr double kMiterLimit = 4;
 
-void setColor(cairo_t* cr, Color c, std::uint8_t shade) {
-    const Color s = shaded(c, shade);
-    cairo_set_source_rgba(cr, s.r / 255.0, s.g / 255.0, s.b / 255.0, s.a / 255.0);
-}
-
 void roundRect(cairo_t* cr, const Rect& box, double radius) {
     const double r = std::clamp(radius, 0.0, std::min(box.w, box.h) / 2);
     if (r <= 0) {
@@ -49,6 +44,11 @@ Color shaded(Color c, std::uint8_t shade) {
     if (shade == 255) return c;
     const auto scale = [shade](std::uint8_t v) { return static_cast<std::uint8_t>(v * shade / 255); };
     return {scale(c.r), scale(c.g), scale(c.b), c.a};
+}
+
+void setColor(cairo_t* cr, Color c, std::uint8_t shade) {
+    const Color s = shaded(c, shade);
+    cairo_set_source_rgba(cr, s.r / 255.0, s.g / 255.0, s.b / 255.0, s.a / 255.0);
 }
 
 void trace(cairo_t* cr, const Primitive& p) {

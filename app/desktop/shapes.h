@@ -13,6 +13,9 @@ namespace qv::shapes {
 // A colour scaled by `shade` (of 255), its alpha kept: a pressed button's colours.
 Color shaded(Color c, std::uint8_t shade);
 
+// Makes `c`, scaled by `shade`, cairo's source.
+void setColor(cairo_t* cr, Color c, std::uint8_t shade = 255);
+
 // Fills and strokes one primitive (not words: those are the text painter's) in its colours scaled
 // by `shade`. Lines get round ends and joins; outlines are centred on the shape's edge with mitred
 // corners. A primitive without paint draws nothing.
