@@ -11,11 +11,11 @@ namespace qv::sound {
 namespace {
 
 // A new playback on a channel of its own, noted as the bank's last; when none is free nothing is
-// heard and the block runs on.
+// heard and the block runs on. The start is noted first, so one that fails still replaces the last.
 void startRecording(Clip& bank, int labelFrame, const std::string& recording, Voices& voices) {
     Audio& audio = services(bank).audio;
-    const std::uint64_t stopAlls = audio.stopAlls();
-    voices.started(bank, labelFrame, audio.play(recording, effectsVolume(bank)), stopAlls);
+    Voice& voice = voices.started(bank, labelFrame, audio.stopAlls());
+    voice.sound = audio.play(recording, effectsVolume(bank));
 }
 
 void backToRest(Clip& bank) { bank.gotoAndPlay(1); }

@@ -4,8 +4,10 @@
 
 namespace qv::sound {
 
-void Voices::started(Clip& bank, int frame, Playback sound, std::uint64_t stopAlls) {
-    *table_.of(bank) = {frame, sound, stopAlls};
+Voice& Voices::started(Clip& bank, int frame, std::uint64_t stopAlls) {
+    Voice& voice = *table_.of(bank);
+    voice = {frame, {}, stopAlls};
+    return voice;
 }
 
 std::shared_ptr<const Voice> Voices::last(const Clip& bank) const { return table_.find(bank); }

@@ -22,7 +22,8 @@ struct Voice {
 // One table for the effects player and every bank of a library; copies share it.
 class Voices {
 public:
-    void started(Clip& bank, int frame, Playback sound, std::uint64_t stopAlls);
+    // A new start of the label frame's sound, its playback still empty; the bank keeps the entry.
+    Voice& started(Clip& bank, int frame, std::uint64_t stopAlls);
     std::shared_ptr<const Voice> last(const Clip& bank) const;
     // Whether the bank of the effects player started the label's recording last and it still plays;
     // false when the bank, the label or the services cannot be found.

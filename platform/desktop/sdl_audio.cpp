@@ -89,7 +89,7 @@ Playback SdlAudio::play(std::string_view recording, double volume) {
 bool SdlAudio::playing(Playback sound) const {
     if (!open_ || !sound) return false;
     const auto channel = static_cast<int>(sound.id & ((1u << kChannelBits) - 1));
-    // Mix_Playing reads the channel's state; it takes no part in the mixing.
+    // Mix_Playing only reads the channel's state, taking no lock: the mixing thread is never held up.
     return channel < kChannels && lastOnChannel_[static_cast<std::size_t>(channel)] == sound.id &&
            Mix_Playing(channel) != 0;
 }
