@@ -3,6 +3,7 @@
 // Each is a screen button holding the tap clip `clickBtton`; it stops on its frame 1 and binds there.
 
 #include "engine/clip_type.h"
+#include "sound/voices.h"
 
 #include <string_view>
 
@@ -11,6 +12,7 @@ namespace qv::animals {
 inline constexpr std::string_view kAnimalTapClip = "clickBtton";
 inline constexpr std::string_view kAnimalTapType = "AnimalButtonRim";
 
-void defineAnimalButtons(Library& library);
+// A tile is lit while its animal's call plays.
+void defineAnimalButtons(Library& library, const sound::Voices& voices);
 
 } // namespace qv::animals

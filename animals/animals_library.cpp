@@ -9,11 +9,11 @@
 
 namespace qv::animals {
 
-void defineAnimals(qv::Library& library) {
-    defineAnimalButtons(library);
+void defineAnimals(qv::Library& library, const sound::Voices& voices) {
+    defineAnimalButtons(library, voices);
     defineScreenButtons(library);
     shell::defineMainMenuButton(library, std::string(kMainMenuButton), std::string(kMainMenuHandler));
-    defineActivity(library);
+    defineActivity(library, voices);
 }
 
 } // namespace qv::animals

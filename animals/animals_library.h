@@ -3,9 +3,11 @@
 // its animal buttons, arrows, return-to-page buttons, replay button and main-menu button.
 
 #include "engine/clip_type.h"
+#include "sound/voices.h"
 
 namespace qv::animals {
 
-void defineAnimals(qv::Library& library);
+// The tiles and the sections' big cards light by the sound banks' voices.
+void defineAnimals(qv::Library& library, const sound::Voices& voices);
 
 } // namespace qv::animals

@@ -22,5 +22,6 @@ inline constexpr Point kBackArrowAt{20, 398};
 inline constexpr Point kMainMenuAt{20, 398};
 inline constexpr Point kReturnToPageAt{24, 398};
 inline constexpr Point kReplayAt{630, 150};
+inline constexpr Point kSectionCardAt{196, 26};
 
 } // namespace qv::animals

@@ -13,9 +13,9 @@
 namespace qv {
 
 void defineApp(Library& library) {
-    sound::defineSound(library);
-    letters::defineLetters(library);
-    animals::defineAnimals(library);
+    const sound::Voices voices = sound::defineSound(library);
+    letters::defineLetters(library, voices);
+    animals::defineAnimals(library, voices);
     words::defineWords(library);
     spelling::defineSpelling(library);
     writing::defineWriting(library);

@@ -10,6 +10,7 @@
 #include "letters/screen_buttons.h"
 #include "shell/player_info.h"
 #include "sound/requests.h"
+#include "sound/voices.h"
 
 #include <string>
 
@@ -57,16 +58,16 @@ void startPage(Clip& board) {
     board.child(kPageInstance).gotoAndPlay(kPageStart);
 }
 
-void defineButtons(Library& library) {
+void defineButtons(Library& library, const sound::Voices& voices) {
     for (int i = 0; i < static_cast<int>(kLetters.size()); ++i)
         library.define(letterButtonType(kLetters[i].letter), 1)
             .drawingAll(art::letterButton(kLetters[i].letter, i));
-    // A pair key is lit while the pair bank stands on its sound.
+    // A pair key is lit while its sound, the pair bank's last, plays.
     for (int i = 0; i < static_cast<int>(kPairs.size()); ++i)
         library.define(pairButtonType(kPairs[i]), 1)
             .drawingAll(art::letterPairButton(kPairs[i], i))
-            .litWhen([label = pairSoundLabel(kPairs[i])](
-                         const Clip& key) { return sound::bankSays(key, sound::kPairSoundBank, label); },
+            .litWhen([voices, label = pairSoundLabel(kPairs[i])](
+                         const Clip& key) { return voices.says(key, sound::kPairSoundBank, label); },
                      [pair = kPairs[i], i] { return art::lit(art::letterPairButton(pair, i)); });
 }
 
@@ -112,8 +113,8 @@ void placeChildren(ClipType& board) {
 std::string letterButtonType(char letter) { return std::string("SoundLetterButton") + letter + "_1"; }
 std::string pairButtonType(std::string_view pair) { return "SoundPairButton" + std::string(pair) + "_1"; }
 
-void defineBoard(Library& library) {
-    defineButtons(library);
+void defineBoard(Library& library, const sound::Voices& voices) {
+    defineButtons(library, voices);
     ClipType& board = library.define(std::string(kBoardType), kBoardFrames);
     defineFrames(board);
     placeChildren(board);

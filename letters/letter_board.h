@@ -4,6 +4,7 @@
 // that letter's page as `playSounds`. It counts in `soundCount`.
 
 #include "engine/clip_type.h"
+#include "sound/voices.h"
 
 #include <string_view>
 
@@ -18,6 +19,7 @@ inline constexpr std::string_view kPageInstance = "playSounds";
 std::string letterButtonType(char letter);
 std::string pairButtonType(std::string_view pair);
 
-void defineBoard(Library& library);
+// Pair keys light by the voices of the sound banks.
+void defineBoard(Library& library, const sound::Voices& voices);
 
 } // namespace qv::letters

@@ -9,12 +9,12 @@
 
 namespace qv::letters {
 
-void defineLetters(Library& library) {
+void defineLetters(Library& library, const sound::Voices& voices) {
     defineScreenButtons(library);
     definePages(library);
     if (!library.has(kMainMenuButton))
         shell::defineMainMenuButton(library, std::string(kMainMenuButton), std::string(kMainMenuHandler));
-    defineBoard(library);
+    defineBoard(library, voices);
 }
 
 } // namespace qv::letters

@@ -16,11 +16,21 @@ namespace qv {
 
 class Clip;
 
+// One sound that play() started, to ask later whether it still plays; empty when nothing started.
+struct Playback {
+    std::uint64_t id = 0;
+    explicit operator bool() const { return id != 0; }
+    bool operator==(const Playback&) const = default;
+};
+
 class Audio {
 public:
     virtual ~Audio() = default;
-    // Starts a recording once on a channel of its own; false (and nothing heard) when none is free.
-    virtual bool play(std::string_view recording, double volume) = 0;
+    // Starts a recording once on a channel of its own; empty (and nothing heard) when none is free.
+    virtual Playback play(std::string_view recording, double volume) = 0;
+    // Whether the sound still plays: false once it has ended or been silenced, and for an empty one.
+    // Answered at once, so a frame can ask it of every key it draws; it never waits on the mixing.
+    virtual bool playing(Playback sound) const = 0;
     // Silences every sound. Each one is counted, so that whoever started a sound can tell it was cut.
     void stopAll() {
         ++stopAlls_;

@@ -16,9 +16,6 @@ void askEffect(const Clip& from, std::string_view label);
 void askBank(const Clip& from, std::string_view bank, std::string_view label);
 // The click most buttons give before they move on.
 void click(const Clip& from);
-// Whether the bank stands on the label's block: its sound was asked for and has just started. Only
-// reads; false when the bank cannot be found.
-bool bankSays(const Clip& from, std::string_view bank, std::string_view label) noexcept;
 // Silences every sound playing.
 void stopAllSounds(const Clip& from);
 

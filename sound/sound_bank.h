@@ -14,6 +14,7 @@
 #include "engine/clip.h"
 #include "engine/clip_type.h"
 #include "sound/bank_tables.h"
+#include "sound/voices.h"
 
 #include <span>
 #include <string_view>
@@ -43,8 +44,8 @@ constexpr int lastFrame(const BankSpec& s) {
     return d == 0 ? blockFrame(n) - 1 : delayedFrame(n, d) - 1;
 }
 
-// Defines a bank's clip type from its tables.
-ClipType& defineBank(Library& library, const BankSpec& bank);
+// Defines a bank's clip type from its tables; each start of a recording is noted in `voices`.
+ClipType& defineBank(Library& library, const BankSpec& bank, const Voices& voices);
 
 // The spelling-word bank's sounds: one per word of the word table, its label naming its recording.
 std::vector<BankSound> wordBankSounds();

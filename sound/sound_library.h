@@ -4,12 +4,14 @@
 // game's cheers, wrong-pair and win sounds 13 frames later) and the bank comes back to rest by itself.
 
 #include "engine/clip_type.h"
+#include "sound/voices.h"
 
 namespace qv::sound {
 
 // Defines the effects player and every bank into the library. The root places the player as
-// `myGameSound`, next to `PlayerInfoHolder`, whose `saveSoundFX` field gives the volume.
-void defineSound(qv::Library& library);
+// `myGameSound`, next to `PlayerInfoHolder`, whose `saveSoundFX` field gives the volume. The voices
+// tell which sound each bank started last and whether it still plays (keys light by them).
+Voices defineSound(qv::Library& library);
 
 inline constexpr const char* kEffectsPlayerType = "_1Master_SoundMovie_4";
 

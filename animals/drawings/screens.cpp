@@ -74,11 +74,15 @@ Drawing animalsPage(int page) {
     return d;
 }
 
-Drawing animalsSection(std::string_view animal) {
+Drawing animalsSection() {
     Drawing d;
     landscape(d);
+    return d;
+}
+
+Drawing animalSectionCard(std::string_view animal) {
     const Rect pic = kAnimalSectionPicture;
-    d.push_back(draw::roundRect({pic.x - 14, pic.y - 14, pic.w + 28, pic.h + 86}, 30, kPaper, kRim, 5));
+    Drawing d{draw::roundRect({0, 0, kAnimalSectionCardWidth, kAnimalSectionCardHeight}, 30, kPaper, kRim, 5)};
     const Drawing p = animalPicture(animal, pic);
     d.insert(d.end(), p.begin(), p.end());
     d.push_back(draw::text({pic.x, pic.bottom() + 8, pic.w, 56}, animalDisplayName(animal), 44, kWarmInk));

@@ -15,15 +15,18 @@ inline constexpr double kAnimalIconWidth = 96;   // arrows and return-to-page bu
 inline constexpr double kAnimalIconHeight = 72;
 inline constexpr double kAnimalReplaySize = 120;
 
-// Where a section's screen shows the animal, in stage coordinates.
-inline constexpr Rect kAnimalSectionPicture{210, 40, 380, 330};
+// A section's big card: the animal's picture in its upper part, the name below.
+inline constexpr Rect kAnimalSectionPicture{14, 14, 380, 330};
+inline constexpr double kAnimalSectionCardWidth = kAnimalSectionPicture.w + 28;
+inline constexpr double kAnimalSectionCardHeight = kAnimalSectionPicture.h + 86;
 
 // The name a child reads under the animal ("WoodPecker" reads "Woodpecker").
 std::string animalDisplayName(std::string_view animal);
 
 Drawing animalsIntro();
 Drawing animalsPage(int page);                    // background, title and the page dots
-Drawing animalsSection(std::string_view animal);  // the animal large, with its name
+Drawing animalsSection();                         // behind the card: the meadow
+Drawing animalSectionCard(std::string_view animal); // the animal large, with its name, on a card
 Drawing animalCard(std::string_view animal);      // an animal button: picture and name on a card
 Drawing animalCardRim();                          // the card's rim, the part of the button that takes taps
 Drawing animalsForwardArrow();

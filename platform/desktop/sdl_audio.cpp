@@ -70,17 +70,28 @@ Mix_Chunk* SdlAudio::chunk(std::string_view recording) {
     return loaded;
 }
 
-bool SdlAudio::play(std::string_view recording, double volume) {
-    if (!open_) return false;
+Playback SdlAudio::play(std::string_view recording, double volume) {
+    if (!open_) return {};
     Mix_Chunk* c = chunk(recording);
-    if (!c) return false;
+    if (!c) return {};
     // The channel is chosen first so that its volume is set before the first sample is mixed; only
     // this thread starts sounds, so a channel free now stays free until it is used here.
     const int channel = Mix_GroupAvailable(-1);
-    if (channel < 0) return false;
+    if (channel < 0 || channel >= kChannels) return {};
     const double v = std::isnan(volume) ? 1.0 : std::clamp(volume, 0.0, 1.0);
     Mix_Volume(channel, static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
-    return Mix_PlayChannel(channel, c, 0) >= 0;
+    if (Mix_PlayChannel(channel, c, 0) < 0) return {};
+    const std::uint64_t id = ++started_ << kChannelBits | static_cast<std::uint64_t>(channel);
+    lastOnChannel_[static_cast<std::size_t>(channel)] = id;
+    return {id};
+}
+
+bool SdlAudio::playing(Playback sound) const {
+    if (!open_ || !sound) return false;
+    const auto channel = static_cast<int>(sound.id & ((1u << kChannelBits) - 1));
+    // Mix_Playing only reads the channel's state, taking no lock: the mixing thread is never held up.
+    return channel < kChannels && lastOnChannel_[static_cast<std::size_t>(channel)] == sound.id &&
+           Mix_Playing(channel) != 0;
 }
 
 void SdlAudio::silenceAll() {

@@ -7,7 +7,9 @@
 
 #include "platform/services.h"
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -35,9 +37,12 @@ public:
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
-    // Starts the recording on a free channel at the volume (0..1). False, and nothing heard, when the
+    // Starts the recording on a free channel at the volume (0..1). Empty, and nothing heard, when the
     // device is closed, the recording cannot be loaded, or every channel is busy.
-    bool play(std::string_view recording, double volume) override;
+    Playback play(std::string_view recording, double volume) override;
+    // Asks the mixer whether the sound's channel still sounds, and still sounds this one: a channel
+    // is used again once its sound is over.
+    bool playing(Playback sound) const override;
 
     bool opened() const { return open_; }
     // Why the device did not open ("" when it did).
@@ -66,6 +71,12 @@ private:
     std::string openError_;
     // A recording that failed to load is remembered as null, so it is not read from disk again.
     std::map<std::string, std::unique_ptr<Mix_Chunk, FreeChunk>, std::less<>> chunks_;
+    // A playback's id is a count of the sounds started, with its channel in the low bits; each channel
+    // holds the id of the sound started on it last.
+    static constexpr int kChannelBits = 6;
+    static_assert(kChannels <= 1 << kChannelBits);
+    std::uint64_t started_ = 0;
+    std::array<std::uint64_t, kChannels> lastOnChannel_{};
 };
 
 } // namespace qv

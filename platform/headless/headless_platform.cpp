@@ -16,19 +16,33 @@ std::vector<std::string> Trace::matching(const std::string& prefix) const {
     return out;
 }
 
-bool HeadlessAudio::play(std::string_view recording, double volume) {
-    if (busy_ >= cap_) return false;
-    ++busy_;
+Playback HeadlessAudio::play(std::string_view recording, double volume) {
+    // Sounds over stay in the list, so that a playback's id finds its sound; those still sounding
+    // are counted only under a cap.
+    if (cap_ && std::count_if(sounds_.begin(), sounds_.end(), [&](const Sound& s) { return sounding(s); }) >= *cap_)
+        return {};
     starts_.push_back({0, std::string(recording), volume});
     trace_.add("sound " + std::string(recording) + " " + numtext::write(volume));
     starts_.back().tick = trace_.lines().back().tick;
-    return true;
+    std::optional<std::uint64_t> ticks;
+    if (const auto it = lengths_.find(recording); it != lengths_.end()) ticks = it->second;
+    sounds_.push_back({starts_.back().tick, ticks, stopAlls()});
+    return {sounds_.size()};
 }
 
-void HeadlessAudio::silenceAll() {
-    busy_ = 0;
-    trace_.add("stop-all");
+bool HeadlessAudio::sounding(const Sound& sound) const {
+    return sound.stopAlls == stopAlls() && (!sound.ticks || trace_.now() < sound.started + *sound.ticks);
 }
+
+bool HeadlessAudio::playing(Playback sound) const {
+    return sound && sound.id <= sounds_.size() && sounding(sounds_[sound.id - 1]);
+}
+
+void HeadlessAudio::setLength(std::string_view recording, std::uint64_t ticks) {
+    lengths_.insert_or_assign(std::string(recording), ticks);
+}
+
+void HeadlessAudio::silenceAll() { trace_.add("stop-all"); }
 
 double HeadlessRandom::next() {
     if (!queued_.empty()) {

@@ -9,7 +9,9 @@
 
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -19,9 +21,15 @@ namespace qv {
 class HeadlessAudio : public Audio {
 public:
     explicit HeadlessAudio(Trace& trace) : trace_(trace) {}
-    bool play(std::string_view recording, double volume) override;
-    // At most this many sounds heard at once; headless sounds last until the next stop-all.
+    Playback play(std::string_view recording, double volume) override;
+    // A sound plays until the next stop-all, or for as many ticks as its recording was given to last
+    // (from the tick it started in; 0 ends it at once).
+    bool playing(Playback sound) const override;
+    // At most this many sounds heard at once; a sound over frees its channel.
     void setChannelCap(int cap) { cap_ = cap; }
+    // How many ticks the recording's later starts last; every recording not given lasts until a
+    // stop-all.
+    void setLength(std::string_view recording, std::uint64_t ticks);
 
     struct Start {
         std::uint64_t tick;
@@ -34,10 +42,18 @@ protected:
     void silenceAll() override;
 
 private:
+    struct Sound {
+        std::uint64_t started;
+        std::optional<std::uint64_t> ticks;  // none: until a stop-all
+        std::uint64_t stopAlls;              // the stop-alls before it started
+    };
+    bool sounding(const Sound& sound) const;
+
     Trace& trace_;
-    int cap_ = 1 << 30;
-    int busy_ = 0;
+    std::optional<int> cap_;
     std::vector<Start> starts_;
+    std::vector<Sound> sounds_;  // a playback's id is its place here, from 1
+    std::map<std::string, std::uint64_t, std::less<>> lengths_;
 };
 
 class HeadlessRandom : public Random {

@@ -16,7 +16,8 @@ struct TraceLine {
 class Trace {
 public:
     void setClock(std::function<std::uint64_t()> clock) { clock_ = std::move(clock); }
-    void add(std::string text) { lines_.push_back({clock_ ? clock_() : 0, std::move(text)}); }
+    void add(std::string text) { lines_.push_back({now(), std::move(text)}); }
+    std::uint64_t now() const { return clock_ ? clock_() : 0; }
     const std::vector<TraceLine>& lines() const { return lines_; }
     void clear() { lines_.clear(); }
     // Lines that start with the prefix, without their tick.

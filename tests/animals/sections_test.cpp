@@ -1,10 +1,13 @@
 // Every animal button, its section's call, the replay button and the way back to the page.
 
+#include "sound/sound_bank.h"
 #include "tests/animals/animals_app.h"
 
 #include <gmock/gmock.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace qv::animals::test {
 namespace {
@@ -97,6 +100,45 @@ TEST_P(EveryButton, TheReturnButtonClicksAndGoesBackToTheButtonsPage) {
     EXPECT_FALSE(activity.playing());
     EXPECT_THAT(app.audioSince(mark), ElementsAre(kClick, "stop-all"));
     EXPECT_NE(app.button(std::string(s.handler)), nullptr);
+}
+
+// In the normal flow the tile is gone as soon as it is tapped: the section's big card is what
+// speaks, lit while the call plays (and it alone, not the replay speaker); a replay lights it again.
+TEST_P(EveryButton, TheSectionsCardIsLitWhileTheCallPlays) {
+    const AnimalSection& s = row().s();
+    constexpr std::uint64_t kCallTicks = 30;  // the call outlasts the bank's way back to rest
+    app.platform().audio.setLength(s.animal, kCallTicks);
+    const auto lit = [&] {
+        std::vector<std::string> names;
+        app.runtime().forEachClip([&](Clip& c) {
+            if (c.type().lit(c)) names.push_back(c.type().name());
+        });
+        return names;
+    };
+    const std::string card = "AnimalsSectionCard_" + std::string(s.animal);
+
+    ASSERT_TRUE(app.tap(std::string(s.handler)));
+    EXPECT_THAT(lit(), ElementsAre(card));
+    app.tick(kCallTicks - 1);
+    EXPECT_EQ(app.bank().frame(), sound::kRestFrame);
+    EXPECT_THAT(lit(), ElementsAre(card));
+    app.tick();
+    EXPECT_THAT(lit(), ElementsAre()) << "the call is over";
+
+    ASSERT_TRUE(app.tap("playSoundAgain"));
+    EXPECT_THAT(lit(), ElementsAre(card));
+    app.tick(5);
+    // A replay in the middle of the call starts it anew: lit for the whole of the new call.
+    ASSERT_TRUE(app.tap("playSoundAgain"));
+    app.tick(kCallTicks - 1);
+    EXPECT_THAT(lit(), ElementsAre(card));
+    app.tick();
+    EXPECT_THAT(lit(), ElementsAre());
+
+    // Back to the page while the call plays: the page's stop-all cuts it, and the tile is plain.
+    ASSERT_TRUE(app.tap("playSoundAgain"));
+    ASSERT_TRUE(app.tap(returnHandler(s.back)));
+    EXPECT_THAT(lit(), ElementsAre());
 }
 
 INSTANTIATE_TEST_SUITE_P(Animals, EveryButton, ::testing::ValuesIn(buttonRows()),

@@ -1,13 +1,16 @@
-// The letter board: entering, the letter-pair page, leaving a letter section, the main-menu button,
+// The letter board: entering, the letter-pair page and its lit keys, leaving a letter section, the main-menu button,
 // the count, and where its buttons take taps.
 
 #include "tests/letters/letters_app.h"
 
 #include "engine/runtime.h"
+#include "letters/letter_board.h"
 
 #include <gmock/gmock.h>
 
 #include <array>
+#include <string>
+#include <vector>
 
 namespace qv::letters::test {
 namespace {
@@ -71,6 +74,15 @@ TEST_F(LetterBoard, ThePairPageCountsEachOpeningAndItsButtonsOnlyAskTheirPairSou
     EXPECT_EQ(board->frame(), 10);
     EXPECT_FALSE(board->playing());
 
+    // Each key lights with its sound; the pair bank's next sound puts out the one before, which
+    // still plays (headless sounds last until a stop-all).
+    const auto litKeys = [&] {
+        std::vector<std::string> lit;
+        app.runtime().forEachClip([&](Clip& c) {
+            if (c.type().lit(c)) lit.push_back(c.type().name());
+        });
+        return lit;
+    };
     for (const char* pair : kPairs) {
         SCOPED_TRACE(pair);
         mark = app.mark();
@@ -79,6 +91,7 @@ TEST_F(LetterBoard, ThePairPageCountsEachOpeningAndItsButtonsOnlyAskTheirPairSou
         EXPECT_EQ(app.soundCount(), "1");
         EXPECT_EQ(board->frame(), 10);
         app.tick(2);
+        EXPECT_THAT(litKeys(), ElementsAre(pairButtonType(pair)));
     }
 
     // Back to the grid, which plays its four frames again, and a second opening counts again.

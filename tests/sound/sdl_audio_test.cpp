@@ -1,11 +1,14 @@
 // The desktop audio on SDL's dummy driver, playing the recordings the build made.
 
 #include "assets/recordings.h"
+#include "engine/runtime.h"
 #include "platform/desktop/sdl_audio.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -47,18 +50,6 @@ TEST_F(SdlAudioTest, OpensPlaysARecordingAndStopAllHaltsIt) {
     audio.stopAll();
 }
 
-TEST_F(SdlAudioTest, WhenEveryChannelIsBusyTheNextSoundDoesNotStart) {
-    SdlAudio audio(fromTheBuild(), assets::kSampleRate);
-    ASSERT_TRUE(audio.opened()) << audio.openError();
-    for (int i = 0; i < SdlAudio::kChannels; ++i) ASSERT_TRUE(audio.play("CompleteSFX", 1.0)) << i;
-    EXPECT_EQ(audio.playingCount(), SdlAudio::kChannels);
-    EXPECT_FALSE(audio.play("BubblePopSound", 1.0));
-    EXPECT_EQ(audio.playingCount(), SdlAudio::kChannels);
-    audio.stopAll();
-    EXPECT_TRUE(audio.play("BubblePopSound", 1.0));
-    audio.stopAll();
-}
-
 // The bytes of sound in a WAV file's data chunk.
 std::uintmax_t dataBytes(const std::filesystem::path& wav) {
     std::ifstream in(wav, std::ios::binary);
@@ -73,6 +64,65 @@ std::uintmax_t dataBytes(const std::filesystem::path& wav) {
         in.seekg(size + (size & 1), std::ios::cur);
     }
     return 0;
+}
+
+// Whether a sound still plays, asked of its playback: true once started, false once silenced, and
+// false for a sound whose channel another has taken since.
+TEST_F(SdlAudioTest, APlaybackPlaysUntilSilencedAndIsNotTakenForTheNextOnItsChannel) {
+    SdlAudio audio(fromTheBuild(), assets::kSampleRate);
+    ASSERT_TRUE(audio.opened()) << audio.openError();
+    EXPECT_FALSE(audio.playing({}));
+    const Playback first = audio.play("CompleteSFX", 1.0);
+    const Playback second = audio.play("CompleteSFX", 1.0);
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(audio.playing(first));
+    EXPECT_TRUE(audio.playing(second));
+    audio.stopAll();
+    EXPECT_FALSE(audio.playing(first));
+    EXPECT_FALSE(audio.playing(second));
+    // The next sound takes the first free channel, the first one's: that one still is over.
+    const Playback third = audio.play("CompleteSFX", 1.0);
+    ASSERT_TRUE(third);
+    EXPECT_TRUE(audio.playing(third));
+    EXPECT_FALSE(audio.playing(first));
+    EXPECT_FALSE(audio.playing(Playback{third.id + 1}));
+    audio.stopAll();
+}
+
+// A sound plays to its end on the audio device's own time (the dummy driver takes it at the device's
+// pace); counted in frames of the app's rate, its playback reads playing at first and not playing
+// once the recording's length has passed.
+TEST_F(SdlAudioTest, APlaybackEndsByItselfAfterTheRecordingsLength) {
+    SdlAudio audio(fromTheBuild(), assets::kSampleRate);
+    ASSERT_TRUE(audio.opened()) << audio.openError();
+    const auto wav = assets::recordingPath("SemiCompleteSFX");
+    ASSERT_TRUE(wav);
+    const double seconds = double(dataBytes(*wav)) / (2.0 * assets::kSampleRate);
+    const int lengthFrames = int(std::ceil(seconds * kFramesPerSecond));
+    const Playback sound = audio.play("SemiCompleteSFX", 1.0);
+    ASSERT_TRUE(sound);
+    EXPECT_TRUE(audio.playing(sound));
+    // A crowded machine may starve the audio thread: ten times the length is patience, not a bound.
+    int frames = 0;
+    while (audio.playing(sound) && frames < 10 * lengthFrames + kFramesPerSecond) {
+        SDL_Delay(1000 / kFramesPerSecond);
+        ++frames;
+    }
+    EXPECT_FALSE(audio.playing(sound)) << "still playing after " << frames << " frames";
+    EXPECT_EQ(audio.playingCount(), 0);
+}
+
+TEST_F(SdlAudioTest, WhenEveryChannelIsBusyTheNextSoundDoesNotStart) {
+    SdlAudio audio(fromTheBuild(), assets::kSampleRate);
+    ASSERT_TRUE(audio.opened()) << audio.openError();
+    for (int i = 0; i < SdlAudio::kChannels; ++i) ASSERT_TRUE(audio.play("CompleteSFX", 1.0)) << i;
+    EXPECT_EQ(audio.playingCount(), SdlAudio::kChannels);
+    EXPECT_FALSE(audio.play("BubblePopSound", 1.0));
+    EXPECT_EQ(audio.playingCount(), SdlAudio::kChannels);
+    audio.stopAll();
+    EXPECT_TRUE(audio.play("BubblePopSound", 1.0));
+    audio.stopAll();
 }
 
 TEST_F(SdlAudioTest, TheMixerRunsInTheRecordingsFormatSoNoneIsEnlargedWhenLoaded) {

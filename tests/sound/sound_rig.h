@@ -22,7 +22,7 @@ public:
     enum class Holder { Present, Absent };
 
     explicit SoundRig(Holder holder = Holder::Present) {
-        sound::defineSound(lib_);
+        voices = sound::defineSound(lib_);
         lib_.define("TestVolumeField_1", 1).textField({}, "1");
         lib_.define("TestHolder_1", 5)
             .action(1, [](Clip& c) { c.setVisible(false); })
@@ -95,6 +95,7 @@ public:
     }
 
     HeadlessPlatform hp;
+    sound::Voices voices;
 
 private:
     Library lib_;

@@ -155,6 +155,8 @@ std::vector<Screen> makeScreens() {
                  const Clip* a = s.find("AnimalSounds");
                  return a && a->frame() == 5;
              });
+             // The duck's call lasts about a second: its card is lit while it plays.
+             s.platform().audio.setLength("Duck", 25);
              tapOrFail(s, "AnaimalframDuck");
              s.tick(20);
          }},

@@ -19,8 +19,8 @@ struct Screen {
 
 // Main menu, score board, letter board, a letter page, the letter-pair page, the spelling level
 // choice, a spelling level board mid-word, the word review, a handwriting item mid-trace, the
-// balloon game with a shot, the animal tiles, an animal page, the card game mid-game, its answer to two cards that
-// do not pair, and the card win screen.
+// balloon game with a shot, the animal tiles, an animal's section while its call plays (its card lit), the card
+// game mid-game, its answer to two cards that do not pair, and the card win screen.
 const std::vector<Screen>& all();
 
 // A new session over the app's clip library, started and brought to `screen`.

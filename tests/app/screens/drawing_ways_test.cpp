@@ -1,13 +1,14 @@
 // Every screen of the app drawn both ways, the kept pictures against shape by shape, at the stage's
 // own size and in a full-HD full screen: the same picture but for the blending of edges. Drawn
 // again, a screen is the same to the pixel. And the buttons that answered a held finger with nothing
-// now draw pressed, and the keys and tiles that said nothing while they spoke now draw lit.
+// now draw pressed, and what said nothing while it spoke now draws lit.
 
 #include "app/desktop/font_file.h"
 #include "app/desktop/renderer.h"
 #include "app/desktop/scene_signature.h"
 #include "sound/bank_labels.h"
 #include "sound/requests.h"
+#include "sound/sound_bank.h"
 #include "tools/screens/screens.h"
 
 #include <gtest/gtest.h>
@@ -213,14 +214,18 @@ INSTANTIATE_TEST_SUITE_P(Buttons, PressedLook,
                                            Held{"MainMenu", "BtnAccess_2"}),
                          [](const ::testing::TestParamInfo<Held>& item) { return std::string(item.param.button); });
 
-// A key or tile whose sound is asked draws lit while its bank stands on that sound: only it, each
-// drawing way alike, in the box it had, and plain again once the bank has gone back to rest.
+// What speaks draws lit while its sound plays: a key, a tile, or the card of an animal's section,
+// whose replay speaker asks for the call. Only it lights, each drawing way alike, in the box it
+// had; it stays lit after its bank has gone back to rest, while the recording plays on, and is plain
+// again once the recording ends.
 struct Spoken {
     const char* screen;
-    const char* button;  // its handler
+    const char* button;  // the handler tapped, or of the key whose sound the test asks for
+    const char* lights;  // the clip type that lights; null for the button itself
     const char* other;   // another button of the screen, which stays unlit
     std::string_view bank;
     std::string_view label;
+    std::string_view recording;
     bool byTap;  // the tap asks the sound itself; otherwise the test asks the bank as the page would
 };
 void PrintTo(const Spoken& spoken, std::ostream* out) { *out << spoken.button << " on " << spoken.screen; }
@@ -230,17 +235,30 @@ protected:
     std::optional<std::string> font = findAppFont();
 };
 
-TEST_P(LitLook, TheSpeakingButtonAloneDrawsLitWhileItsBankStandsOnItsSound) {
+constexpr int kRecordingTicks = 20;  // longer than a bank's way back to rest
+
+TEST_P(LitLook, TheSpeakingOneAloneDrawsLitWhileItsRecordingPlays) {
     ASSERT_TRUE(font) << kMissingFontMessage;
     const Spoken& p = GetParam();
     const screens::Screen* screen = screenNamed(p.screen);
     ASSERT_NE(screen, nullptr);
     const auto session = screens::at(*screen);
     Runtime& runtime = session->runtime();
+    // The screen as it is once its sounds are over.
+    runtime.deliver([&] { session->platform().audio.stopAll(); });
+    session->platform().audio.setLength(p.recording, kRecordingTicks);
     Clip* button = session->button(p.button);
     Clip* other = session->button(p.other);
     ASSERT_NE(button, nullptr) << p.button;
     ASSERT_NE(other, nullptr) << p.other;
+    const Clip* lights = button;
+    if (p.lights) {
+        lights = nullptr;
+        runtime.forEachClip([&](Clip& c) {
+            if (c.type().name() == p.lights) lights = &c;
+        });
+    }
+    ASSERT_NE(lights, nullptr) << p.lights;
     const Clip& bank = runtime.root().child(sound::kEffectsPlayer).child(p.bank);
     const auto litClips = [&] {
         std::vector<const Clip*> lit;
@@ -249,7 +267,7 @@ TEST_P(LitLook, TheSpeakingButtonAloneDrawsLitWhileItsBankStandsOnItsSound) {
         });
         return lit;
     };
-    const Rect b = button->bounds().value();
+    const Rect b = lights->bounds().value();
     const SDL_Rect box{int(b.x) - 2, int(b.y) - 2, int(b.w) + 4, int(b.h) + 4};
     ASSERT_TRUE(litClips().empty());
     Picture resting;
@@ -259,12 +277,15 @@ TEST_P(LitLook, TheSpeakingButtonAloneDrawsLitWhileItsBankStandsOnItsSound) {
     if (p.byTap) ASSERT_TRUE(session->tap(p.button));
     else sound::askBank(*button, p.bank, p.label);
     EXPECT_EQ(bank.label(), p.label);
-    EXPECT_EQ(litClips(), std::vector<const Clip*>{button});
+    EXPECT_EQ(litClips(), std::vector<const Clip*>{lights});
+    // The replay speaker and the return button come anew as the section's call frame runs again.
+    other = session->button(p.other);
+    ASSERT_NE(other, nullptr) << p.other;
     EXPECT_FALSE(other->type().lit(*other));
     EXPECT_NE(sceneSignature(runtime, {}), quiet) << "a lit key would not be drawn again";
-    const Rect litBox = button->bounds().value();
+    const Rect litBox = lights->bounds().value();
     EXPECT_TRUE(litBox.x == b.x && litBox.y == b.y && litBox.w == b.w && litBox.h == b.h)
-        << "the lit look moved the hit box";
+        << "the lit look moved the box";
 
     Picture cached, direct;
     cached.draw(runtime, *font, DrawingWay::Cached);
@@ -273,27 +294,34 @@ TEST_P(LitLook, TheSpeakingButtonAloneDrawsLitWhileItsBankStandsOnItsSound) {
     cached.save(std::filesystem::path(QV_SCREEN_SHOT_DIR) / (std::string(p.screen) + "-lit.bmp"));
     EXPECT_GT(cached.differing(resting, box, 24), int(b.w * b.h / 4)) << "no visible light";
     EXPECT_EQ(cached.differing(resting, kWholeStage, 24), cached.differing(resting, box, 24))
-        << "more than the button changed";
+        << "more than the speaking one changed";
     EXPECT_LT(cached.differing(direct, box, 24), int(b.w * b.h / 200)) << "the drawing ways differ";
 
-    // The bank stays on the sound's block, then rests again: the button is plain.
-    session->tick(3);
-    EXPECT_EQ(litClips(), std::vector<const Clip*>{button});
-    session->tick(5);
-    EXPECT_NE(bank.label(), p.label);
+    // The bank goes back to rest while the recording plays on: still lit.
+    session->tick(12);
+    EXPECT_EQ(bank.frame(), sound::kRestFrame);
+    EXPECT_EQ(litClips(), std::vector<const Clip*>{lights});
+    session->tick(kRecordingTicks - 13);
+    EXPECT_EQ(litClips(), std::vector<const Clip*>{lights});
+    const auto stillLit = sceneSignature(runtime, {});
+    // The recording ends: plain again, to the pixel.
+    session->tick();
     EXPECT_TRUE(litClips().empty());
-    EXPECT_EQ(sceneSignature(runtime, {}), quiet);
+    EXPECT_NE(sceneSignature(runtime, {}), stillLit) << "the light going out would not be drawn";
     Picture after;
     after.draw(runtime, *font, DrawingWay::Cached);
     EXPECT_EQ(after.differing(resting, kWholeStage, 0), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Speakers, LitLook,
-                         ::testing::Values(Spoken{"LetterPairPage", "myBtnAlphabetLetters_CH", "myBtnAlphabetLetters_SH",
-                                                  sound::kPairSoundBank, sound::pairSound("CH"), true},
-                                           Spoken{"AnimalTiles", "AnaimalframDuck", "AnaimalframFrog",
-                                                  sound::kAnimalCallBank, sound::animalCall("Duck"), false}),
-                         [](const ::testing::TestParamInfo<Spoken>& item) { return std::string(item.param.button); });
+INSTANTIATE_TEST_SUITE_P(
+    Speakers, LitLook,
+    ::testing::Values(Spoken{"LetterPairPage", "myBtnAlphabetLetters_CH", nullptr, "myBtnAlphabetLetters_SH",
+                             sound::kPairSoundBank, sound::pairSound("CH"), "SFXsound_CH", true},
+                      Spoken{"AnimalTiles", "AnaimalframDuck", nullptr, "AnaimalframFrog", sound::kAnimalCallBank,
+                             sound::animalCall("Duck"), "Duck", false},
+                      Spoken{"AnimalPage", "playSoundAgain", "AnimalsSectionCard_Duck", "AnimalsSubMenu_1",
+                             sound::kAnimalCallBank, sound::animalCall("Duck"), "Duck", true}),
+    [](const ::testing::TestParamInfo<Spoken>& item) { return std::string(item.param.button); });
 
 } // namespace
 } // namespace qv
