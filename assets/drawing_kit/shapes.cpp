@@ -57,7 +57,10 @@ Drawing lit(const Drawing& face) {
     const auto box = boundsOf(face);
     if (!box || box->w <= 2 * kInset || box->h <= 2 * kInset) return out;
     const Rect inside{box->x + kInset, box->y + kInset, box->w - 2 * kInset, box->h - 2 * kInset};
-    out.push_back(draw::roundRect(inside, 12, kWash, kRim, kRimWidth));
+    // Under the face's words, so they keep their full ink; and with the shapes before them, so that
+    // the light is part of the face's own picture rather than a see-through sheet over it.
+    const auto words = std::find_if(out.begin(), out.end(), [](const Primitive& p) { return p.shape == Shape::Text; });
+    out.insert(words, draw::roundRect(inside, 12, kWash, kRim, kRimWidth));
     return out;
 }
 

@@ -21,8 +21,9 @@ Drawing fitted(const Drawing& design, Rect box);
 // Appends every primitive of `more` to `to`.
 void append(Drawing& to, const Drawing& more);
 
-// A face lit while its sound plays: a warm wash over it and a golden rim just inside its edge, so
-// the lit face is brighter and ringed where a pressed one is darker, and its box stays the face's.
+// A face lit while its sound plays: a warm wash over its shapes (under its words) and a golden rim
+// just inside its edge, so the lit face is brighter and ringed where a pressed one is darker, and its
+// box stays the face's.
 Drawing lit(const Drawing& face);
 
 } // namespace qv::art
