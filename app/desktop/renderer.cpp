@@ -445,9 +445,23 @@ void Renderer::paint(const Paint& p) {
         return;
     }
     case Paint::Kind::Shapes: paintShapes(p); return;
-    case Paint::Kind::Words:
-        text_->draw(cr_, *p.words, onDevice(p.box, p.at), p.fontSize * sy_, p.color, p.align);
+    case Paint::Kind::Words: {
+        // Words that fit are blended as pictures are; shrunk ones are drawn by cairo.
+        const Rect box = onDevice(p.box, p.at);
+        placed_.clear();
+        if (!text_->place(*p.words, box, p.fontSize * sy_, p.color, p.align, placed_)) {
+            text_->draw(cr_, *p.words, box, p.fontSize * sy_, p.color, p.align);
+            return;
+        }
+        if (placed_.empty()) return;
+        cairo_surface_flush(canvas_);
+        for (const TextPainter::Placed& words : placed_) {
+            SDL_Rect to{words.x, words.y, words.words->w, words.words->h};
+            SDL_BlitSurface(words.words, nullptr, view_, &to);
+        }
+        cairo_surface_mark_dirty(canvas_);
         return;
+    }
     }
 }
 

@@ -140,6 +140,7 @@ private:
     SDL_Surface* view_ = nullptr;        // the canvas as an SDL surface, for copying pictures onto
     std::vector<Paint> paints_;          // the frame's list, kept for its room
     std::vector<SDL_Rect> seen_;
+    std::vector<TextPainter::Placed> placed_;
     CoveredParts covered_;
     // The window's surface and box its black bars were last filled for.
     struct Bars {

@@ -28,14 +28,14 @@ std::vector<std::string> linesOf(const std::string& text) {
 }
 
 // SDL_ttf's words (straight alpha) as a cairo picture (premultiplied).
-TextPainter::Label premultiplied(SDL_Surface& words) {
+cairo_surface_t* premultiplied(SDL_Surface& words) {
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(&words, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!argb) return {};
+    if (!argb) return nullptr;
     cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, argb->w, argb->h);
     if (cairo_surface_status(picture) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(picture);
         SDL_FreeSurface(argb);
-        return {};
+        return nullptr;
     }
     cairo_surface_flush(picture);
     auto* to = cairo_image_surface_get_data(picture);
@@ -51,9 +51,8 @@ TextPainter::Label premultiplied(SDL_Surface& words) {
         }
     }
     cairo_surface_mark_dirty(picture);
-    TextPainter::Label made{picture, argb->w, argb->h};
     SDL_FreeSurface(argb);
-    return made;
+    return picture;
 }
 
 } // namespace
@@ -110,18 +109,19 @@ TTF_Font* TextPainter::font(int pixelSize) {
     return font_;
 }
 
-TextPainter::Label TextPainter::label(const std::string& text, int pixelSize, Color color) {
-    if (text.empty() || pixelSize <= 0) return {};
+TextPainter::Label* TextPainter::kept(const std::string& text, int pixelSize, Color color) {
+    if (text.empty() || pixelSize <= 0) return nullptr;
     Key key{text, pixelSize, packed(color)};
     if (auto it = labels_.find(key); it != labels_.end()) {
         it->second.lastUse = ++uses_;
-        return it->second.label;
+        return &it->second.label;
     }
     Label made;
     if (TTF_Font* f = font(pixelSize)) {
         if (SDL_Surface* surface = TTF_RenderUTF8_Blended(f, text.c_str(), {color.r, color.g, color.b, color.a})) {
-            made = premultiplied(*surface);
-            SDL_FreeSurface(surface);
+            SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
+            SDL_SetSurfaceRLE(surface, 1);
+            made = {surface, nullptr, surface->w, surface->h};
         }
     }
     if (labels_.size() >= kCacheCap) {
@@ -134,61 +134,103 @@ TextPainter::Label TextPainter::label(const std::string& text, int pixelSize, Co
         const std::uint64_t oldestKept = *(uses.end() - static_cast<std::ptrdiff_t>(keep));
         for (auto it = labels_.begin(); it != labels_.end();) {
             if (it->second.lastUse < oldestKept) {
-                if (it->second.label.picture) cairo_surface_destroy(it->second.label.picture);
+                release(it->second.label);
                 it = labels_.erase(it);
             } else {
                 ++it;
             }
         }
     }
-    labels_.emplace(std::move(key), Entry{made, ++uses_});
-    return made;
+    return &labels_.emplace(std::move(key), Entry{made, ++uses_}).first->second.label;
 }
 
-void TextPainter::draw(cairo_t* cr, const std::string& text, const Rect& box, double pixelSize, Color color,
-                       Align align) {
-    if (text.empty()) return;
+TextPainter::Label TextPainter::label(const std::string& text, int pixelSize, Color color) {
+    const Label* l = kept(text, pixelSize, color);
+    return l ? *l : Label{};
+}
+
+void TextPainter::release(Label& label) {
+    if (label.words) SDL_FreeSurface(label.words);
+    if (label.picture) cairo_surface_destroy(label.picture);
+    label = {};
+}
+
+cairo_surface_t* TextPainter::pictureOf(Label& label) {
+    if (label.picture || !label.words) return label.picture;
+    // A run-length coded surface gives its pixels back while it is locked.
+    if (SDL_LockSurface(label.words) != 0) return nullptr;
+    label.picture = premultiplied(*label.words);
+    SDL_UnlockSurface(label.words);
+    return label.picture;
+}
+
+double TextPainter::layout(const std::string& text, const Rect& box, double pixelSize, Color color, Align align) {
+    lines_.clear();
     const int size = std::max(1, static_cast<int>(std::lround(pixelSize)));
-    std::vector<Label> labels;
     double height = 0;
     double widest = 0;
     for (const std::string& line : linesOf(text)) {
-        Label l = label(line, size, color);
-        if (!l.picture) {
-            // An empty line still takes its height.
-            if (TTF_Font* f = font(size)) l.h = TTF_FontLineSkip(f);
-        }
-        height += l.h;
-        widest = std::max<double>(widest, l.w);
-        labels.push_back(l);
+        Label* l = kept(line, size, color);
+        // An empty line still takes its height.
+        const TTF_Font* f = l && l->words ? nullptr : font(size);
+        const int h = l && l->words ? l->h : (f ? TTF_FontLineSkip(f) : 0);
+        height += h;
+        widest = std::max<double>(widest, l ? l->w : 0);
+        lines_.push_back({l && l->words ? l : nullptr, h, 0, 0});
     }
     // Too wide or too tall for its box: shrink the whole block evenly, never grow it.
     double scale = 1;
     if (widest > box.w && box.w > 0) scale = box.w / widest;
     if (height * scale > box.h && box.h > 0) scale = std::min(scale, box.h / height);
     double y = box.y + (box.h - height * scale) / 2;
-    for (const Label& l : labels) {
-        const double w = l.w * scale, h = l.h * scale;
-        if (l.picture) {
-            double x = box.x;
-            if (align == Align::Center) x = box.x + (box.w - w) / 2;
-            if (align == Align::Right) x = box.right() - w;
-            // On whole pixels, so a word is as crisp as it was rendered.
-            cairo_save(cr);
-            cairo_translate(cr, std::lround(x), std::lround(y));
-            if (scale != 1) cairo_scale(cr, scale, scale);
-            cairo_set_source_surface(cr, l.picture, 0, 0);
-            if (scale != 1) cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-            cairo_paint(cr);
-            cairo_restore(cr);
-        }
-        y += h;
+    for (Line& line : lines_) {
+        const double w = line.label ? line.label->w * scale : 0;
+        double x = box.x;
+        if (align == Align::Center) x = box.x + (box.w - w) / 2;
+        if (align == Align::Right) x = box.right() - w;
+        // On whole pixels, so a word is as crisp as it was rendered.
+        line.x = static_cast<double>(std::lround(x));
+        line.y = static_cast<double>(std::lround(y));
+        y += line.h * scale;
+    }
+    return scale;
+}
+
+bool TextPainter::place(const std::string& text, const Rect& box, double pixelSize, Color color, Align align,
+                        std::vector<Placed>& out) {
+    if (text.empty()) return true;
+    const double scale = layout(text, box, pixelSize, color, align);
+    if (scale != 1) {
+        // Too big for its box: rendered at the largest whole size that fits, as crisp as any other
+        // words (a shrunk picture of the bigger words would be blurred, and redrawn every frame).
+        int size = static_cast<int>(std::floor(std::lround(pixelSize) * scale));
+        while (size >= 1 && layout(text, box, size, color, align) != 1) --size;
+        if (size < 1) return false;
+    }
+    for (const Line& line : lines_)
+        if (line.label) out.push_back({line.label->words, static_cast<int>(line.x), static_cast<int>(line.y)});
+    return true;
+}
+
+void TextPainter::draw(cairo_t* cr, const std::string& text, const Rect& box, double pixelSize, Color color,
+                       Align align) {
+    if (text.empty()) return;
+    const double scale = layout(text, box, pixelSize, color, align);
+    for (Line& line : lines_) {
+        cairo_surface_t* picture = line.label ? pictureOf(*line.label) : nullptr;
+        if (!picture) continue;
+        cairo_save(cr);
+        cairo_translate(cr, line.x, line.y);
+        if (scale != 1) cairo_scale(cr, scale, scale);
+        cairo_set_source_surface(cr, picture, 0, 0);
+        if (scale != 1) cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+        cairo_paint(cr);
+        cairo_restore(cr);
     }
 }
 
 void TextPainter::forget() {
-    for (auto& [key, entry] : labels_)
-        if (entry.label.picture) cairo_surface_destroy(entry.label.picture);
+    for (auto& [key, entry] : labels_) release(entry.label);
     labels_.clear();
 }
 
