@@ -79,5 +79,27 @@ TEST(PictureCacheTest, APictureKeptAgainForItsPieceReplacesTheOld) {
     EXPECT_EQ(cache.bytes(), 0u);
 }
 
+TEST(PictureCacheTest, APictureKeptWithItsOpaqueMiddleCountsAndHandsBackBoth) {
+    PictureCache cache(4 * kPictureBytes);
+    SDL_Surface* rim = picture();
+    SDL_Surface* middle = picture();
+    cache.keep(drawing(0), 0, rim, {middle, {8, 4}});
+    EXPECT_EQ(cache.bytes(), 2 * kPictureBytes);
+    PictureCore core;
+    EXPECT_EQ(cache.find(drawing(0), 0, &core), rim);
+    EXPECT_EQ(core.surface, middle);
+    EXPECT_EQ(core.at.x, 8);
+    EXPECT_EQ(core.at.y, 4);
+    EXPECT_TRUE(intact(middle));
+    // A picture without one hands back no middle; both go with their entry (the sanitizer checks).
+    cache.keep(drawing(1), 0, picture());
+    EXPECT_NE(cache.find(drawing(1), 0, &core), nullptr);
+    EXPECT_EQ(core.surface, nullptr);
+    cache.keep(drawing(0), 0, picture());
+    EXPECT_EQ(cache.bytes(), 2 * kPictureBytes);
+    cache.clear();
+    EXPECT_EQ(cache.bytes(), 0u);
+}
+
 } // namespace
 } // namespace qv
