@@ -60,7 +60,14 @@ Drawing lit(const Drawing& face) {
     // Under the face's words, so they keep their full ink; and with the shapes before them, so that
     // the light is part of the face's own picture rather than a see-through sheet over it.
     const auto words = std::find_if(out.begin(), out.end(), [](const Primitive& p) { return p.shape == Shape::Text; });
-    out.insert(words, draw::roundRect(inside, 12, kWash, kRim, kRimWidth));
+    // Its corners follow the face's own rounded edge when the face has one.
+    double radius = 12;
+    for (const Primitive& p : face)
+        if (p.shape == Shape::RoundRect && p.box.w >= box->w - 2 * p.strokeWidth - 1 && p.box.h >= box->h - 2 * p.strokeWidth - 1) {
+            radius = std::max(0.0, p.radius - kInset);
+            break;
+        }
+    out.insert(words, draw::roundRect(inside, radius, kWash, kRim, kRimWidth));
     return out;
 }
 
