@@ -1,6 +1,7 @@
 # The Debian package: `cpack -G DEB` in the build folder packs what `cmake --install` installs, under
-# /usr (bin/quorvelle beside share/quorvelle/recordings/ as in any prefix), stripped, with the
-# run-time dependencies read from the program's libraries (dpkg-shlibdeps, debian_depends.cmake) and
+# /usr (bin/quorvelle beside share/quorvelle/recordings/ and libexec/quorvelle/ as in any prefix),
+# stripped, with the run-time dependencies read from the libraries of both programs, the app and its
+# fetch program (dpkg-shlibdeps, debian_depends.cmake), and
 # the two it finds only when it runs: the DejaVu font (through fontconfig) and xdg-open (for the
 # maker's banner).
 set(CPACK_GENERATOR DEB)
@@ -26,7 +27,7 @@ endif()
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, xdg-utils")
-set(CPACK_QV_PROGRAM ${CMAKE_INSTALL_BINDIR}/quorvelle)
+set(CPACK_QV_PROGRAMS ${CMAKE_INSTALL_BINDIR}/quorvelle ${CMAKE_INSTALL_LIBEXECDIR}/quorvelle/quorvelle-fetch)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian_depends.cmake)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz) # as dpkg-deb packs by default

@@ -1,5 +1,6 @@
 # The installed app, in the GNU layout under the install prefix:
 #   bin/quorvelle
+#   libexec/quorvelle/quorvelle-fetch               the program that makes the network's transfers
 #   share/quorvelle/recordings/                      the recordings the build made
 #   share/applications/ID.desktop, share/metainfo/ID.metainfo.xml
 #   share/icons/hicolor/{scalable,48x48,128x128,256x256}/apps/ID.{svg,png}
@@ -17,6 +18,9 @@ set(QV_MAINTAINER "Quorvelle developers <developers@quorvelle-kids.example>")
 # prefix can still be changed at install time).
 file(RELATIVE_PATH recordings_from_bin ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/quorvelle/recordings)
 target_compile_definitions(quorvelle PRIVATE QV_RECORDINGS_FROM_BIN="${recordings_from_bin}")
+# The installed fetch program, relative to the installed program, in the same way.
+file(RELATIVE_PATH fetch_from_bin ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBEXECDIR}/quorvelle)
+target_compile_definitions(quorvelle PRIVATE QV_FETCH_FROM_BIN="${fetch_from_bin}")
 # The version the program names (--version), as the metainfo, the man page and the package do.
 target_compile_definitions(quorvelle PRIVATE QV_VERSION="${PROJECT_VERSION}")
 # The window's class, so that a dock matches the window to the desktop entry of this id.
@@ -67,6 +71,7 @@ add_custom_target(qv_release_files ALL DEPENDS ${release_out}/quorvelle.6.gz ${r
 
 set(doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/quorvelle)
 install(TARGETS quorvelle RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS quorvelle-fetch RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/quorvelle)
 install(DIRECTORY ${QV_RECORDINGS_OUT}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/quorvelle/recordings)
 install(CODE "
   set(QV_DESKTOP_SOURCE \"${CMAKE_CURRENT_SOURCE_DIR}/share/${QV_APP_ID}.desktop\")
@@ -84,6 +89,7 @@ install(FILES share/copyright ${release_out}/changelog.gz DESTINATION ${doc_dir}
 # for the prefix the build was configured with. The lists name what the rules above install.
 set(uninstall_files
   ${CMAKE_INSTALL_BINDIR}/quorvelle
+  ${CMAKE_INSTALL_LIBEXECDIR}/quorvelle/quorvelle-fetch
   ${CMAKE_INSTALL_DATADIR}/applications/${QV_APP_ID}.desktop
   ${CMAKE_INSTALL_DATADIR}/metainfo/${QV_APP_ID}.metainfo.xml
   ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps/${QV_APP_ID}.svg
@@ -92,7 +98,7 @@ foreach(size ${icon_sizes})
   list(APPEND uninstall_files ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps/${QV_APP_ID}.png)
 endforeach()
 set(uninstall_folders ${CMAKE_INSTALL_DATADIR}/quorvelle/recordings ${doc_dir})
-set(uninstall_if_empty ${CMAKE_INSTALL_DATADIR}/quorvelle)
+set(uninstall_if_empty ${CMAKE_INSTALL_DATADIR}/quorvelle ${CMAKE_INSTALL_LIBEXECDIR}/quorvelle)
 configure_file(uninstall.cmake.in ${CMAKE_BINARY_DIR}/uninstall.cmake @ONLY)
 add_custom_target(uninstall COMMAND ${CMAKE_COMMAND} -P ${CMAKE_BINARY_DIR}/uninstall.cmake VERBATIM)
 

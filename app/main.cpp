@@ -6,6 +6,7 @@
 #include "app/desktop/clock_random.h"
 #include "app/desktop/command_line.h"
 #include "app/desktop/display_check.h"
+#include "app/desktop/fetch_program.h"
 #include "app/desktop/font_file.h"
 #include "app/desktop/main_loop.h"
 #include "app/desktop/recordings_folder.h"
@@ -107,6 +108,14 @@ qv::SdlAudio::Locate locateRecordings(qv::Log& log) {
     };
 }
 
+// The program that makes the network's transfers; without it every site is down, having said once
+// where it was looked for.
+std::filesystem::path locateFetchProgram(qv::Log& log) {
+    auto search = qv::findFetchProgram(qv::executableFolder().value_or(""), QV_FETCH_FROM_BIN);
+    if (search.program.empty()) log.line(qv::missingFetchProgramMessage(search));
+    return std::move(search.program);
+}
+
 int run(const std::string& fontFile, qv::RaiseRequests& raiseRequests) {
     qv::returnFreedMemory();
     // Sound by construction: the tests check the whole library, which would here build every clip
@@ -126,7 +135,7 @@ int run(const std::string& fontFile, qv::RaiseRequests& raiseRequests) {
     qv::DesktopLifeCycle life;
     qv::ClockRandom random;
     qv::EventQueue events;
-    qv::DesktopNetwork network(events);
+    qv::DesktopNetwork network(events, locateFetchProgram(log));
     qv::DesktopBrowser browser(log);
     qv::SqliteRecords records(claim.recordsPath(), log);
     qv::SdlAudio audio(locateRecordings(log), qv::assets::kSampleRate);

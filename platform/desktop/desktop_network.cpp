@@ -1,9 +1,10 @@
 #include "platform/desktop/desktop_network.h"
 
+#include "platform/desktop/fetch_process.h"
+#include "platform/desktop/fetch_reply.h"
 #include "platform/desktop/page_summary.h"
 #include "platform/desktop/web_address.h"
 
-#include <curl/curl.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -43,53 +44,19 @@ private:
     std::atomic<bool> finished_{false};
 };
 
-// libcurl asks this often during a transfer (about once a second at worst): a cancelled job ends it.
-int abortWhenCancelled(void* job, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<Job*>(job)->cancelled() ? 1 : 0;
-}
+// The fetch program is given the transfer's own limit; the app waits a little longer, for the
+// program to start and end.
+constexpr std::chrono::milliseconds kStartAndEnd{500};
 
-using Easy = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
-
-Easy newTransfer(const std::string& address, Job& job, std::chrono::milliseconds timeout) {
-    Easy curl(curl_easy_init(), &curl_easy_cleanup);
-    if (!curl) return curl;
-    CURL* c = curl.get();
-    curl_easy_setopt(c, CURLOPT_URL, address.c_str());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeout.count()));
-    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &abortWhenCancelled);
-    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &job);
-    curl_easy_setopt(c, CURLOPT_USERAGENT, "Quorvelle");
-    return curl;
-}
+std::string milliseconds(std::chrono::milliseconds time) { return std::to_string(time.count()); }
 
 // Any HTTP answer at all, whatever its status, means the address answers.
-bool probe(const std::string& address, Job& job, std::chrono::milliseconds timeout) {
-    if (!isWebAddress(address)) return false;
-    Easy curl = newTransfer(address, job, timeout);
-    if (!curl) return false;
-    curl_easy_setopt(curl.get(), CURLOPT_NOBODY, 1L);
-    return curl_easy_perform(curl.get()) == CURLE_OK;
-}
-
-struct Page {
-    std::string body;
-    bool overCap = false;
-};
-
-std::size_t keepPage(char* data, std::size_t size, std::size_t count, void* out) {
-    auto& page = *static_cast<Page*>(out);
-    const std::size_t n = size * count;
-    if (page.body.size() + n > DesktopNetwork::kPageCap) {
-        page.overCap = true;
-        return 0; // ends the transfer
-    }
-    page.body.append(data, n);
-    return n;
+bool probe(const std::filesystem::path& program, const std::string& address, Job& job,
+           std::chrono::milliseconds timeout) {
+    if (program.empty() || !isWebAddress(address)) return false;
+    const auto out = runFetchProgram(program, {std::string(fetch::kProbe), milliseconds(timeout), address},
+                                     {timeout + kStartAndEnd, 16, [&job] { return job.cancelled(); }});
+    return out && fetch::readProbeReply(*out).value_or(false);
 }
 
 struct Fetched {
@@ -98,26 +65,22 @@ struct Fetched {
 };
 
 // Only a whole page is read; a cut, failed or slow one gives an empty result.
-Fetched fetch(const std::string& address, Job& job, std::chrono::milliseconds timeout) {
+Fetched fetchPage(const std::filesystem::path& program, const std::string& address, Job& job,
+                  std::chrono::milliseconds timeout) {
     Fetched out;
-    Easy curl = newTransfer(address, job, timeout);
-    if (!curl) return out;
-    CURL* c = curl.get();
-    Page page;
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(DesktopNetwork::kPageCap));
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &keepPage);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &page);
-    if (curl_easy_perform(c) != CURLE_OK || page.overCap) return out;
-    const char* effective = nullptr;
-    curl_easy_getinfo(c, CURLINFO_EFFECTIVE_URL, &effective);
-    const char* contentType = nullptr;
-    curl_easy_getinfo(c, CURLINFO_CONTENT_TYPE, &contentType);
-    const PageSummary summary = summarizePage(page.body, contentType ? contentType : "");
+    if (program.empty()) return out;
+    const auto printed = runFetchProgram(
+        program, {std::string(fetch::kPage), milliseconds(timeout), std::to_string(DesktopNetwork::kPageCap), address},
+        {timeout + kStartAndEnd, fetch::longestPageReply(DesktopNetwork::kPageCap), [&job] { return job.cancelled(); }});
+    if (!printed) return out;
+    const auto reply = fetch::readPageReply(*printed, DesktopNetwork::kPageCap);
+    if (!reply || !*reply) return out;
+    const fetch::Page& page = **reply;
+    const PageSummary summary = summarizePage(page.body, page.contentType);
     out.title = summary.title;
     if (summary.firstHref)
-        out.link = resolveLink(linkBase(effective ? effective : address, summary.baseHref), *summary.firstHref);
+        out.link = resolveLink(linkBase(page.address.empty() ? address : page.address, summary.baseHref),
+                               *summary.firstHref);
     return out;
 }
 
@@ -125,7 +88,8 @@ Fetched fetch(const std::string& address, Job& job, std::chrono::milliseconds ti
 
 // Main thread only, except the queue and the jobs, which workers reach.
 struct NetworkCore {
-    NetworkCore(EventQueue& q, DesktopNetwork::Timing t) : events(q), timing(t) {}
+    NetworkCore(EventQueue& q, std::filesystem::path program, DesktopNetwork::Timing t)
+        : events(q), fetchProgram(std::move(program)), timing(t) {}
 
     struct ViewState {
         Rect rect;
@@ -174,6 +138,7 @@ struct NetworkCore {
     }
 
     EventQueue& events;
+    const std::filesystem::path fetchProgram; // empty: not found, so every site is down
     const DesktopNetwork::Timing timing;
     bool closed = false;
     std::vector<Worker> workers;
@@ -203,12 +168,13 @@ public:
         std::weak_ptr<Sink> weakSink = sink;
         EventQueue& events = core_->events;
         const auto timing = core_->timing;
+        const auto program = core_->fetchProgram;
         // The worker holds only the job and a weak link to the sink, so the report (and whatever it
         // holds) never leaves the main thread.
-        const bool running = core_->spawn(job, [job, weakSink, address, timing, &events] {
+        const bool running = core_->spawn(job, [job, weakSink, address, timing, program, &events] {
             std::optional<bool> last;
             while (!job->cancelled()) {
-                const bool up = probe(address, *job, timing.probeTimeout);
+                const bool up = probe(program, address, *job, timing.probeTimeout);
                 if (job->cancelled()) break;
                 if (last != up) {
                     last = up;
@@ -285,9 +251,10 @@ public:
             return;
         }
         const auto timeout = core_->timing.pageTimeout;
+        const auto program = core_->fetchProgram;
         auto job = s.fetch;
-        if (!core_->spawn(job, [job, address, timeout, deliver, &events] {
-                Fetched result = fetch(address, *job, timeout);
+        if (!core_->spawn(job, [job, program, address, timeout, deliver, &events] {
+                Fetched result = fetchPage(program, address, *job, timeout);
                 if (!job->cancelled()) events.push(deliver(std::move(result)));
             }))
             events.push(deliver({}));
@@ -306,15 +273,10 @@ private:
 
 } // namespace
 
-DesktopNetwork::DesktopNetwork(EventQueue& events, Timing timing)
-    : core_(std::make_shared<NetworkCore>(events, timing)) {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-}
+DesktopNetwork::DesktopNetwork(EventQueue& events, std::filesystem::path fetchProgram, Timing timing)
+    : core_(std::make_shared<NetworkCore>(events, std::move(fetchProgram), timing)) {}
 
-DesktopNetwork::~DesktopNetwork() {
-    core_->close();
-    curl_global_cleanup();
-}
+DesktopNetwork::~DesktopNetwork() { core_->close(); }
 
 std::unique_ptr<ReachabilityMonitor> DesktopNetwork::newMonitor() { return std::make_unique<DesktopMonitor>(core_); }
 

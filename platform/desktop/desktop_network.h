@@ -1,6 +1,7 @@
 #pragma once
-// The network on the desktop: reachability probes and banner pages fetched with libcurl on worker
-// threads. Results travel through the EventQueue, so they reach the app between ticks; no call here
+// The network on the desktop: reachability probes and banner pages, each transfer made by a run of
+// the fetch program (quorvelle-fetch, which links libcurl, so the app does not) from a worker
+// thread. Results travel through the EventQueue, so they reach the app between ticks; no call here
 // waits on the network, and nothing from a stopped monitor or a discarded view is ever delivered.
 
 #include "platform/desktop/event_queue.h"
@@ -8,6 +9,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,10 +28,12 @@ public:
     // Pages longer than this are cut off, and show no title.
     static constexpr std::size_t kPageCap = 256 * 1024;
 
-    // The queue must outlive the network.
-    explicit DesktopNetwork(EventQueue& events) : DesktopNetwork(events, Timing{}) {}
-    DesktopNetwork(EventQueue& events, Timing timing);
-    // Ends every probe and fetch still running (each is cut short, at worst by its time limit).
+    // The queue must outlive the network. Without a fetch program (an empty path) every site is
+    // down and no page loads.
+    DesktopNetwork(EventQueue& events, std::filesystem::path fetchProgram)
+        : DesktopNetwork(events, std::move(fetchProgram), Timing{}) {}
+    DesktopNetwork(EventQueue& events, std::filesystem::path fetchProgram, Timing timing);
+    // Ends every probe and fetch still running: each program run is killed and reaped.
     ~DesktopNetwork() override;
     DesktopNetwork(const DesktopNetwork&) = delete;
     DesktopNetwork& operator=(const DesktopNetwork&) = delete;

@@ -1,5 +1,6 @@
 // The Debian package's control fields: its name, version and section, and what it needs to run: the
-// libraries its program links (read by dpkg-shlibdeps) and the two it finds only at run time.
+// libraries its programs link (read by dpkg-shlibdeps: libcurl is the fetch program's alone) and the
+// two it finds only at run time.
 
 #include "tests/app/driver/app_under_test.h"
 #include "tests/app/driver/child_process.h"
@@ -58,7 +59,7 @@ TEST(DebianPackage, NamesItsVersionAndWhatItNeedsToRun) {
     EXPECT_EQ(fields["Version"], QV_VERSION);
     EXPECT_EQ(fields["Section"], "education");
     const std::set<std::string> needs = packageNames(fields["Depends"]);
-    for (const char* name : {"fonts-dejavu-core", "xdg-utils", "libc6", "libsdl2-2.0-0", "libsqlite3-0"})
+    for (const char* name : {"fonts-dejavu-core", "xdg-utils", "libc6", "libsdl2-2.0-0", "libsqlite3-0", "libcurl4"})
         EXPECT_EQ(needs.count(name), 1u) << name << " is not in: " << fields["Depends"];
 }
 

@@ -4,13 +4,15 @@
 // and the installed program runs in a real window under Xvfb. It names no build folder, finds its
 // recordings beside itself (a letter tapped is heard: SDL's disk audio driver writes what it plays to
 // a file), and with the recordings pointed elsewhere says once where it looked and plays on in
-// silence. Its window shows the same mark as its icons. With no display to show it on, it stops at
-// once and says why.
+// silence. Its window shows the same mark as its icons, and the maker's banner, fetched by the
+// installed fetch program from a site on 127.0.0.1. With no display to show it on, it stops at once
+// and says why.
 
 #include "app/desktop/app_icon.h"
 #include "app/desktop/renderer.h"
 #include "app/desktop/font_file.h"
 #include "app/desktop/recordings_folder.h"
+#include "shell/advert_area.h"
 #include "shell/drawings/advert.h"
 #include "tests/app/driver/app_under_test.h"
 #include "tests/app/driver/reference_picture.h"
@@ -18,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -130,10 +133,15 @@ protected:
 
     static fs::path prefix() { return Way::prefix(place_); }
     static fs::path program() { return prefix() / "bin" / "quorvelle"; }
+    static fs::path fetchProgram() { return prefix() / "libexec/quorvelle/quorvelle-fetch"; }
 
     // Starts the installed app, waits on its main menu, opens the letter sounds and taps the letter A,
     // which says its name. `icon` gets the window's icon on the way.
-    void tapTheLetterA(AppUnderTest& app, WindowIcon& icon) {
+    void tapTheLetterA(AppUnderTest& app, WindowIcon& icon, bool bannerToo = false) {
+        const std::string page = "<html><head><title>Quorvelle on the web</title></head></html>";
+        app.site().page("/", page);
+        app.site().page(std::string(shell::kProductPagePath), page);
+        app.site().page(std::string(shell::kMobilePagePath), page);
         app.start();
         const auto window = app.waitForWindow(kPatience);
         ASSERT_TRUE(window) << app.appLog();
@@ -142,6 +150,9 @@ protected:
         reference.tick(kTicksToSettle);
         ASSERT_NO_FATAL_FAILURE(waitForReference(app, reference, "main menu"));
         icon = app.screen().icon(window->id);
+        if (bannerToo) {
+            ASSERT_NO_FATAL_FAILURE(waitForBanner(app));
+        }
         app.clickStage(App::centreOf(*reference.button("BtnAccess_1")).value());
         reference.mustTap("BtnAccess_1");
         ASSERT_TRUE(reference.tickUntil([&] { return reference.button("selectABtn") != nullptr; }, 200));
@@ -161,6 +172,20 @@ protected:
                         << likeness(shot, expected, advertArea) << "\n" << app.appLog();
     }
 
+    // The site answers the probe, so the banner's tile shows its page's title in the advert rectangle.
+    static void waitForBanner(AppUnderTest& app) {
+        const auto& r = art::kAdvertRect;
+        const Rect inside{r.x + 14, r.y + 6, r.w - 28, r.h - 12};
+        const bool shown = app.waitForShot([&](const Image& s) {
+                                  return s.share(inside, kBannerTileFill) > 0.5 && s.share(inside, kBannerTileInk, 40) > 0.005;
+                              },
+                              kPatience)
+                               .second;
+        ASSERT_TRUE(shown) << "no banner; the site saw:\n" << ::testing::PrintToString(app.site().requests()) << app.appLog();
+        const auto asked = app.site().requests();
+        EXPECT_NE(std::find(asked.begin(), asked.end(), "HEAD /"), asked.end()) << ::testing::PrintToString(asked);
+    }
+
     static void closeCleanly(AppUnderTest& app) {
         app.close();
         EXPECT_EQ(app.process().waitFor(kPatience), 0) << app.appLog();
@@ -177,7 +202,8 @@ TYPED_TEST_SUITE(InstalledAppTest, Ways);
 TYPED_TEST(InstalledAppTest, InstallsInTheGnuLayoutAndNamesNoBuildFolder) {
     const fs::path prefix = TestFixture::prefix();
     const std::string id = QV_APP_ID;
-    for (const fs::path& file : {fs::path("bin/quorvelle"), fs::path("share/applications") / (id + ".desktop"),
+    for (const fs::path& file : {fs::path("bin/quorvelle"), fs::path("libexec/quorvelle/quorvelle-fetch"),
+                                 fs::path("share/applications") / (id + ".desktop"),
                                  fs::path("share/metainfo") / (id + ".metainfo.xml"),
                                  fs::path("share/icons/hicolor/scalable/apps") / (id + ".svg"),
                                  fs::path("share/icons/hicolor/48x48/apps") / (id + ".png"),
@@ -197,14 +223,25 @@ TYPED_TEST(InstalledAppTest, InstallsInTheGnuLayoutAndNamesNoBuildFolder) {
         EXPECT_EQ(runProgram(validate->string(), {entryFile.string()}, {}, std::chrono::minutes(1)), 0);
     }
 
-    // Debug information names the folder it was built in; the program itself must not.
+    // Debug information names the folder it was built in; the programs themselves must not.
     const auto objcopy = findProgram("objcopy");
     ASSERT_TRUE(objcopy) << "objcopy (binutils) is not installed";
-    const fs::path stripped = TestFixture::place_ / "quorvelle.stripped";
-    ASSERT_EQ(runProgram(objcopy->string(), {"--strip-debug", TestFixture::program().string(), stripped.string()}, {},
-                         std::chrono::minutes(1)),
-              0);
-    EXPECT_EQ(readText(stripped).find(QV_BUILD_DIR), std::string::npos) << "the installed program names the build folder";
+    const auto readelf = findProgram("readelf");
+    ASSERT_TRUE(readelf) << "readelf (binutils) is not installed";
+    for (const fs::path& program : {TestFixture::program(), TestFixture::fetchProgram()}) {
+        SCOPED_TRACE(program);
+        const fs::path stripped = TestFixture::place_ / "stripped";
+        ASSERT_EQ(runProgram(objcopy->string(), {"--strip-debug", program.string(), stripped.string()}, {},
+                             std::chrono::minutes(1)),
+                  0);
+        EXPECT_EQ(readText(stripped).find(QV_BUILD_DIR), std::string::npos) << "an installed program names the build folder";
+        // libcurl (and the TLS stack under it) is loaded by the fetch program alone, while it runs.
+        const fs::path dynamic = TestFixture::place_ / "dynamic.txt";
+        ChildProcess read(readelf->string(), {"--dynamic", program.string()}, {"PATH=/usr/bin:/bin"}, dynamic);
+        ASSERT_EQ(read.waitFor(std::chrono::minutes(1)), 0);
+        EXPECT_EQ(readText(dynamic).find("[libcurl.so") != std::string::npos, program == TestFixture::fetchProgram())
+            << readText(dynamic);
+    }
 }
 
 TYPED_TEST(InstalledAppTest, NamesItsVersionAndOneLicenceEverywhere) {
@@ -248,14 +285,14 @@ TYPED_TEST(InstalledAppTest, WithoutADisplayStopsAtOnceSayingWhatIsMissing) {
     }
 }
 
-TYPED_TEST(InstalledAppTest, FindsItsRecordingsBesideItselfAndShowsItsMark) {
+TYPED_TEST(InstalledAppTest, FindsItsRecordingsAndFetchProgramBesideItselfAndShowsItsMarkAndBanner) {
     OutOfReach away(fs::path(QV_BUILD_DIR) / "recordings");
     AppUnderTest app(TestFixture::program());
     const fs::path sound = app.folder() / "sound.raw";
     app.setEnvironment("SDL_AUDIODRIVER", "disk");
     app.setEnvironment("SDL_DISKAUDIOFILE", sound.string());
     WindowIcon icon;
-    ASSERT_NO_FATAL_FAILURE(this->tapTheLetterA(app, icon));
+    ASSERT_NO_FATAL_FAILURE(this->tapTheLetterA(app, icon, true));
     // The window's icon is the app's mark, as the PNG icons are drawn.
     ASSERT_GT(icon.w, 0) << "the window has no icon";
     EXPECT_EQ(icon.h, icon.w);

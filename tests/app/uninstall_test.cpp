@@ -62,6 +62,7 @@ TEST(Uninstall, RemovesWhatTheInstallPutThereAndKeepsTheProgress) {
         for (const fs::path& file : installed) EXPECT_FALSE(fs::exists(file)) << file;
         EXPECT_FALSE(fs::exists(root / "share/quorvelle/recordings"));
         EXPECT_FALSE(fs::exists(root / "share/doc/quorvelle"));
+        EXPECT_FALSE(fs::exists(root / "libexec/quorvelle"));
         EXPECT_EQ(fs::is_regular_file(records), c.progress);
         EXPECT_EQ(fs::exists(root / "share/quorvelle"), c.progress);
     }

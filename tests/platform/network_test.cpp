@@ -1,16 +1,21 @@
 #include "platform/desktop/desktop_network.h"
 #include "tests/platform/http_test_server.h"
+#include "tests/platform/temp_folder.h"
 
 #include "engine/runtime.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <sys/stat.h>
 
 namespace qv::test {
 namespace {
 
 using namespace std::chrono_literals;
+
+const std::filesystem::path kFetch = QV_FETCH_PROGRAM;
 
 // A main loop of its own: a runtime that the queue drains into, turned a bounded number of times.
 class NetworkTest : public ::testing::Test {
@@ -40,7 +45,7 @@ protected:
 
 TEST_F(NetworkTest, MonitorReportsUpOnceThenDownWhenTheSiteGoes) {
     HttpTestServer server;
-    DesktopNetwork network(queue, {.probeInterval = 20ms});
+    DesktopNetwork network(queue, kFetch, {.probeInterval = 20ms});
     auto monitor = network.newMonitor();
     std::vector<bool> reports;
     monitor->start(server.base(), [&](bool up) { reports.push_back(up); });
@@ -60,7 +65,7 @@ TEST_F(NetworkTest, MonitorReportsUpOnceThenDownWhenTheSiteGoes) {
 
 TEST_F(NetworkTest, MonitorReportsDownForAClosedPortAndForAnAnswerThatIsNotHttp) {
     HttpTestServer garbage(HttpTestServer::Mode::Garbage);
-    DesktopNetwork network(queue);
+    DesktopNetwork network(queue, kFetch);
     for (const std::string& address :
          {"http://127.0.0.1:" + std::to_string(HttpTestServer::closedPort()), garbage.base(), std::string("file:///")}) {
         SCOPED_TRACE(address);
@@ -74,7 +79,7 @@ TEST_F(NetworkTest, MonitorReportsDownForAClosedPortAndForAnAnswerThatIsNotHttp)
 
 TEST_F(NetworkTest, ASiteThatNeverAnswersIsDownWithinTheProbeTimeAndTheLoopGoesOnMeanwhile) {
     HttpTestServer silent(HttpTestServer::Mode::Silent);
-    DesktopNetwork network(queue);
+    DesktopNetwork network(queue, kFetch);
     auto monitor = network.newMonitor();
     std::vector<bool> reports;
     monitor->start(silent.base(), [&](bool up) { reports.push_back(up); });
@@ -86,7 +91,7 @@ TEST_F(NetworkTest, ASiteThatNeverAnswersIsDownWithinTheProbeTimeAndTheLoopGoesO
 
 TEST_F(NetworkTest, NothingIsDeliveredFromAStoppedOrDiscardedMonitor) {
     HttpTestServer server;
-    DesktopNetwork network(queue);
+    DesktopNetwork network(queue, kFetch);
     int reports = 0;
     auto monitor = network.newMonitor();
     monitor->start(server.base(), [&](bool) { ++reports; });
@@ -107,7 +112,7 @@ TEST_F(NetworkTest, DiscardingAMonitorMidProbeDoesNotWaitForTheNetwork) {
     HttpTestServer silent(HttpTestServer::Mode::Silent);
     int reports = 0;
     {
-        DesktopNetwork network(queue);
+        DesktopNetwork network(queue, kFetch);
         for (int i = 0; i < 3; ++i) {
             auto monitor = network.newMonitor();
             monitor->start(silent.base(), [&](bool) { ++reports; });
@@ -122,7 +127,7 @@ TEST_F(NetworkTest, AWebViewShowsThePageTitleAndATapReportsItsFirstLink) {
     server.route("/titles/Quorvelle.html",
                  {.body = "<html><head><title>\n  Quorvelle &amp; Friends  </title></head>"
                           "<body><a name=top></a><a class=big href=\"../wemb/mobile.html\">go</a></body></html>"});
-    DesktopNetwork network(queue);
+    DesktopNetwork network(queue, kFetch);
     auto view = network.newWebView(kBanner);
     std::vector<std::string> locations;
     view->onLocationChange([&](const std::string& l) { locations.push_back(l); });
@@ -151,7 +156,7 @@ TEST_F(NetworkTest, ALatin1PageKeepsItsLettersAndItsLinkFollowsItsBase) {
     HttpTestServer server;
     server.route("/page.html", {.body = "<base href=\"/shop/\"><title>Caf\xE9</title><a href=\"app.html\">",
                                 .contentType = "text/html; charset=ISO-8859-1"});
-    DesktopNetwork network(queue);
+    DesktopNetwork network(queue, kFetch);
     auto view = network.newWebView(kBanner);
     std::vector<std::string> locations;
     view->onLocationChange([&](const std::string& l) { locations.push_back(l); });
@@ -167,7 +172,7 @@ TEST_F(NetworkTest, ALatin1PageKeepsItsLettersAndItsLinkFollowsItsBase) {
 TEST_F(NetworkTest, AViewDiscardedByItsOwnLocationHandlerIsSafe) {
     HttpTestServer server;
     server.route("/", {.body = "<title>t</title><a href=\"https://elsewhere.example/\">x</a>"});
-    DesktopNetwork network(queue);
+    DesktopNetwork network(queue, kFetch);
     auto view = network.newWebView(kBanner);
     std::vector<std::string> locations;
     view->onLocationChange([&](const std::string& l) {
@@ -196,7 +201,7 @@ TEST_F(NetworkTest, PagesThatCannotBeReadGiveAnEmptyTitleAndNoLink) {
     server.route("/noise", {.body = noise});
     HttpTestServer garbage(HttpTestServer::Mode::Garbage);
 
-    DesktopNetwork network(queue);
+    DesktopNetwork network(queue, kFetch);
     struct Case {
         std::string what;
         std::string address;
@@ -226,7 +231,7 @@ TEST_F(NetworkTest, PagesThatCannotBeReadGiveAnEmptyTitleAndNoLink) {
 
 TEST_F(NetworkTest, ASlowPageEndsWithinThePageTimeWithAnEmptyTitle) {
     HttpTestServer silent(HttpTestServer::Mode::Silent);
-    DesktopNetwork network(queue);
+    DesktopNetwork network(queue, kFetch);
     auto view = network.newWebView(kBanner);
     view->load(silent.base() + "/");
     const int turns = turnUntil([&] { return network.tiles()[0].loaded; });
@@ -239,7 +244,7 @@ TEST_F(NetworkTest, ALaterLoadReplacesAnEarlierOne) {
     HttpTestServer server;
     server.route("/one", {.body = "<title>One</title>"});
     server.route("/two", {.body = "<title>Two</title>"});
-    DesktopNetwork network(queue);
+    DesktopNetwork network(queue, kFetch);
     auto view = network.newWebView(kBanner);
     view->load(server.base() + "/one");
     view->load(server.base() + "/two");
@@ -247,6 +252,46 @@ TEST_F(NetworkTest, ALaterLoadReplacesAnEarlierOne) {
     // Whatever order the two fetches end in, only the last load counts.
     turnUntil([] { return false; }, 4);
     EXPECT_EQ(network.tiles()[0].title, "Two");
+}
+
+TEST_F(NetworkTest, WithoutAWorkingFetchProgramEverySiteIsDownAndNoPageLoads) {
+    HttpTestServer server;
+    server.route("/", {.body = "<title>Here</title><a href=\"/x\">x</a>"});
+    TempFolder folder;
+    struct Case {
+        std::string what;
+        std::string script; // "" for no program at all
+    };
+    const std::vector<Case> cases = {
+        {"none found", ""},
+        {"prints garbage", "printf 'up!\\n'"},
+        {"crashes", "kill -SEGV $$"},
+        {"prints a page for a probe and a probe for a page", "case $1 in probe) printf 'none\\n';; *) printf 'up\\n';; esac"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::path program;
+        if (!c.script.empty()) {
+            program = folder.path() / "fetch";
+            std::ofstream(program) << "#!/bin/sh\n" << c.script << "\n";
+            chmod(program.c_str(), 0700);
+        }
+        DesktopNetwork network(queue, program);
+        auto monitor = network.newMonitor();
+        std::vector<bool> reports;
+        monitor->start(server.base(), [&](bool up) { reports.push_back(up); });
+        auto view = network.newWebView(kBanner);
+        view->setShown(true);
+        int changes = 0;
+        view->onLocationChange([&](const std::string&) { ++changes; });
+        view->load(server.base() + "/");
+        ASSERT_GE(turnUntil([&] { return !reports.empty() && network.tiles()[0].loaded; }), 0);
+        EXPECT_EQ(reports, std::vector<bool>{false});
+        EXPECT_EQ(network.tiles()[0].title, "");
+        EXPECT_TRUE(network.tapAt({400, 430}));
+        queue.drain(runtime);
+        EXPECT_EQ(changes, 0);
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
-// The main menu's advert area on the real network: libcurl probes and page fetches against servers
-// on 127.0.0.1, their results taken up between ticks as the desktop main loop takes them up.
+// The main menu's advert area on the real network: probes and page fetches by the fetch program
+// against servers on 127.0.0.1, their results taken up between ticks as the desktop main loop takes
+// them up.
 #include "tests/platform/http_test_server.h"
 #include "tests/shell_network/online_menu.h"
 

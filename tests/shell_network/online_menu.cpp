@@ -13,7 +13,7 @@ constexpr int kFramesToMainMenu = 400;
 } // namespace
 
 OnlineMenu::OnlineMenu(const std::string& makerSite, DesktopNetwork::Timing timing)
-    : network(events, timing),
+    : network(events, QV_FETCH_PROGRAM, timing),
       services(hp.audio, hp.services().records, hp.random, network, hp.browser, hp.life, hp.log),
       runtime(appLibrary(), appRootType(), &services) {
     services.makerSite = makerSite;
