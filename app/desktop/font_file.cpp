@@ -2,7 +2,9 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <array>
 #include <cstring>
+#include <fstream>
 #include <memory>
 
 namespace qv {
@@ -36,9 +38,21 @@ std::optional<std::string> match(FcConfig* config, const char* name) {
     return std::string(reinterpret_cast<const char*>(file));
 }
 
+// A TrueType or OpenType file, by its first four bytes: a file left empty or cut short at the known
+// place falls back on fontconfig rather than stopping the app when it is opened.
+bool holdsFont(std::string_view file) {
+    std::ifstream in{std::string(file), std::ios::binary};
+    std::array<char, 4> tag{};
+    if (!in.read(tag.data(), tag.size())) return false;
+    const std::string_view t(tag.data(), tag.size());
+    return t == std::string_view("\0\1\0\0", 4) || t == "true" || t == "OTTO";
+}
+
 } // namespace
 
-std::optional<std::string> findAppFont() {
+std::optional<std::string> findAppFont(std::span<const std::string_view> knownFiles) {
+    for (const std::string_view file : knownFiles)
+        if (holdsFont(file)) return std::string(file);
     std::unique_ptr<FcConfig, ConfigDeleter> config(FcInitLoadConfigAndFonts());
     if (!config) return std::nullopt;
     for (const char* name : {"DejaVu Sans:bold", "DejaVu Sans"})
