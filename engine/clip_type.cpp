@@ -9,9 +9,7 @@
 namespace qv {
 
 ClipType::ClipType(std::string name, int frames)
-    : name_(std::move(name)),
-      frames_(frames),
-      lookOfFrame_(static_cast<std::size_t>(std::max(frames, 0)), 0) {
+    : name_(std::move(name)), frames_(frames) {
     if (frames < 1) throw std::invalid_argument("clip type " + name_ + " needs at least one frame");
 }
 
@@ -107,6 +105,7 @@ ClipType& ClipType::drawingSpan(int first, int last, DrawingMaker make) {
 }
 
 ClipType& ClipType::showOn(int first, int last, std::uint16_t look) {
+    framesGetLooks();
     for (int f = first; f <= last; ++f) lookOfFrame_[static_cast<std::size_t>(f - 1)] = look;
     return *this;
 }
@@ -116,9 +115,18 @@ ClipType& ClipType::drawingAll(Drawing drawing) { return showWhereNone(addLook(s
 ClipType& ClipType::drawingAll(DrawingMaker make) { return showWhereNone(addLook(std::move(make))); }
 
 ClipType& ClipType::showWhereNone(std::uint16_t look) {
+    framesGetLooks();
     for (auto& l : lookOfFrame_)
         if (l == 0) l = look;
     return *this;
+}
+
+void ClipType::framesGetLooks() {
+    if (lookOfFrame_.empty()) lookOfFrame_.assign(static_cast<std::size_t>(frames_), 0);
+}
+
+std::uint16_t ClipType::lookAt(int frame) const {
+    return lookOfFrame_.empty() ? 0 : lookOfFrame_[static_cast<std::size_t>(frame - 1)];
 }
 
 ClipType& ClipType::rerunWhenShown(int frame, RerunTest when) {
@@ -165,7 +173,7 @@ const Action* ClipType::actionAt(int frame) const {
 
 const Drawing* ClipType::drawingAt(int frame) const {
     if (frame < 1 || frame > frames_) return nullptr;
-    const std::uint16_t look = lookOfFrame_[static_cast<std::size_t>(frame - 1)];
+    const std::uint16_t look = lookAt(frame);
     return look ? &madeLook(look).drawing : nullptr;
 }
 
@@ -179,7 +187,7 @@ const Drawing* ClipType::drawingFor(const Clip& clip) const {
 std::optional<Rect> ClipType::boundsAt(int frame) const {
     if (frame < 1 || frame > frames_) return std::nullopt;
     // The field's box is its hit and overlap area on every frame without a drawing of its own.
-    const std::uint16_t look = lookOfFrame_[static_cast<std::size_t>(frame - 1)];
+    const std::uint16_t look = lookAt(frame);
     if (look) {
         if (const auto& box = madeLook(look).bounds) return box;
     }
@@ -197,28 +205,35 @@ ClipType& Library::define(std::string name, int frames) {
     if (types_.count(name)) throw std::invalid_argument("clip type defined twice: " + name);
     auto type = std::make_unique<ClipType>(name, frames);
     ClipType& ref = *type;
-    types_.emplace(std::move(name), std::move(type));
+    types_[std::move(name)].type = std::move(type);
     return ref;
 }
 
 void Library::defineLater(std::string name, int frames, TypeBody body) {
-    define(std::move(name), frames).body_ = std::move(body);
+    if (types_.count(name)) throw std::invalid_argument("clip type defined twice: " + name);
+    // Checked now, as a type defined at once is.
+    if (frames < 1) throw std::invalid_argument("clip type " + name + " needs at least one frame");
+    Entry& entry = types_[std::move(name)];
+    entry.frames = frames;
+    entry.body = std::move(body);
 }
 
-const ClipType& ClipType::built() const {
-    std::call_once(built_, [this] {
-        if (!body_) return;
-        TypeBody body = std::move(body_);
-        body_ = nullptr;
-        body(const_cast<ClipType&>(*this));
+const ClipType& Library::built(const std::string& name, const Entry& entry) {
+    std::call_once(entry.made, [&] {
+        if (entry.type) return;
+        // Taken out first: a body that throws is not run again, and its type stays as far as it got.
+        TypeBody body = std::move(entry.body);
+        entry.body = nullptr;
+        entry.type = std::make_unique<ClipType>(name, entry.frames);
+        body(*entry.type);
     });
-    return *this;
+    return *entry.type;
 }
 
 const ClipType& Library::type(std::string_view name) const {
     auto it = types_.find(name);
     if (it == types_.end()) throw std::out_of_range("no clip type " + std::string(name));
-    return it->second->built();
+    return built(it->first, it->second);
 }
 
 bool Library::has(std::string_view name) const { return types_.find(name) != types_.end(); }
@@ -232,8 +247,8 @@ std::vector<std::string> Library::typeNames() const {
 
 std::vector<std::string> Library::problems() const {
     std::vector<std::string> out;
-    for (const auto& [name, type] : types_) {
-        const auto& ps = type->built().placements();
+    for (const auto& [name, entry] : types_) {
+        const auto& ps = built(name, entry).placements();
         for (std::size_t i = 0; i < ps.size(); ++i) {
             const Placement& p = ps[i];
             if (!has(p.type)) out.push_back(name + " places unknown type " + p.type);

@@ -94,10 +94,7 @@ public:
     const std::map<std::string, int, std::less<>>& labels() const { return labels_; }
 
 private:
-    friend class Library;
     void checkFrame(int frame) const;
-    // Runs the body given at definition, once.
-    const ClipType& built() const;
 
     std::string name_;
     int frames_;
@@ -114,6 +111,8 @@ private:
     std::uint16_t addLook(DrawingMaker make);
     ClipType& showOn(int first, int last, std::uint16_t look);
     ClipType& showWhereNone(std::uint16_t look);
+    void framesGetLooks(); // the per-frame index, made with the first drawing
+    std::uint16_t lookAt(int frame) const;
     const Look& madeLook(std::uint16_t look) const;
 
     // Most frames of a long timeline have no label, no action and a drawing shared with their
@@ -122,15 +121,14 @@ private:
     std::map<int, std::string> labelOfFrame_;
     std::map<int, Action> actions_;
     std::vector<std::unique_ptr<Look>> looks_;             // a look stays in place once added
-    std::vector<std::uint16_t> lookOfFrame_;               // index frame-1; 0 for none, else looks_ index + 1
+    std::vector<std::uint16_t> lookOfFrame_;               // index frame-1; 0 for none, else looks_ index + 1;
+                                                           // empty while the type has no drawing
     LitTest litWhen_;
     std::uint16_t litLook_ = 0;                            // 0 for none, else looks_ index + 1
     std::map<int, RerunTest> rerun_;                       // frames that run again when jumped to while shown
     std::vector<Placement> placements_;
     std::optional<TextStyle> textStyle_;
     std::string initialText_;
-    mutable TypeBody body_;
-    mutable std::once_flag built_;
 };
 
 // Every clip type of the program, by name.
@@ -150,7 +148,18 @@ public:
     std::vector<std::string> problems() const;
 
 private:
-    std::map<std::string, std::unique_ptr<ClipType>, std::less<>> types_;
+    // A type defined at once, or the body and frame count of one defined later: its ClipType is
+    // made, and the body run, once, when it is first asked for (from any thread), so that until
+    // then it costs little more than its name.
+    struct Entry {
+        mutable std::unique_ptr<ClipType> type;
+        int frames = 0;
+        mutable TypeBody body;
+        mutable std::once_flag made;
+    };
+    static const ClipType& built(const std::string& name, const Entry& entry);
+
+    std::map<std::string, Entry, std::less<>> types_;
 };
 
 } // namespace qv
