@@ -57,12 +57,19 @@ const char* nextButtonType(int level, bool lastBlock) {
     return endsWithFinalButton(level) ? kFinalLevelType : kNextLevelType;
 }
 
+void boardBody(ClipType& t, const LevelMember& m, const std::vector<words::WordRow>& words);
+
 void defineBoard(Library& library, const LevelMember& m) {
     const auto words = wordsOfLevel(m.level);
     if (static_cast<int>(words.size()) != m.blocks)
         throw std::logic_error("level " + std::to_string(m.level) + " has " + std::to_string(words.size()) +
                                " words for " + std::to_string(m.blocks) + " blocks");
-    ClipType& t = library.define(std::string(m.boardClass), kBlockFrames * m.blocks);
+    // Built when its level is first played.
+    library.defineLater(std::string(m.boardClass), kBlockFrames * m.blocks,
+                        [m, words](ClipType& t) { boardBody(t, m, words); });
+}
+
+void boardBody(ClipType& t, const LevelMember& m, const std::vector<words::WordRow>& words) {
     for (int k = 1; k <= m.blocks; ++k) {
         const int s = blockStart(k), rest = restFrame(k);
         const bool last = k == m.blocks;

@@ -25,8 +25,7 @@ constexpr const char* kSkipForwardType = "SpellingSkipForwardArrow";
 constexpr const char* kSkipForwardEndType = "SpellingSkipForwardArrowEnd";
 constexpr const char* kSkipRewindType = "SpellingSkipRewindArrow";
 
-void definePictureKind(Library& library, const PictureKind& kind) {
-    ClipType& t = library.define(std::string(kind.className), kPictureFrames);
+void pictureKindBody(ClipType& t, const PictureKind& kind) {
     for (int f = 1; f <= kPictureFrames; ++f)
         if (f != kPictureShownFrame) t.drawing(f, [f] { return art::reviewCurtain(f); });
     t.action(1, [](Clip& c) { c.play(); })
@@ -52,6 +51,11 @@ void definePictureKind(Library& library, const PictureKind& kind) {
         });
 }
 
+// The review's clips are built when it is first opened.
+void definePictureKind(Library& library, const PictureKind& kind) {
+    library.defineLater(std::string(kind.className), kPictureFrames, [kind](ClipType& t) { pictureKindBody(t, kind); });
+}
+
 // A word arrow sends the picture clip of the word shown into its exit, which then steps the review.
 void defineWordArrow(Library& library, const char* className, const char* faceType, bool next) {
     const std::string exit = next ? "nextWord" : "backWord";
@@ -73,10 +77,9 @@ Handler jumpToList(int list) {
     };
 }
 
-void defineSkipBar(Library& library, int bar) {
+void skipBarBody(ClipType& t, int bar) {
     const int forward = skipForwardList(bar);
     const bool rewinds = bar > 1;
-    ClipType& t = library.define(std::string(kSkipBars[static_cast<std::size_t>(bar - 1)]), kSkipBarBindFrame);
     for (int f = 1; f <= kSkipBarBindFrame; ++f) t.drawing(f, [f] { return art::skipBar(f); });
     // The arrows come with the bar's resting frame, where they take taps.
     t.place({.type = forward > 0 ? kSkipForwardType : kSkipForwardEndType, .name = std::string(kReviewNextName),
@@ -94,17 +97,21 @@ void defineSkipBar(Library& library, int bar) {
     });
 }
 
+void defineSkipBar(Library& library, int bar) {
+    library.defineLater(std::string(kSkipBars[static_cast<std::size_t>(bar - 1)]), kSkipBarBindFrame,
+                        [bar](ClipType& t) { skipBarBody(t, bar); });
+}
+
 const PictureKind& pictureKind(int page, int frame) {
     if (frame == kFirstWordFrame) return kNextOnly;
     if (frame == lastWordFrame(page)) return kBackOnly;
     return page == 3 ? kNextAndBackLastPage : kNextAndBack;
 }
 
-void defineReviewClip(Library& library, const ReviewMember& r) {
+void reviewClipBody(ClipType& t, const ReviewMember& r) {
     const int last = lastWordFrame(r.page);
     // Page 1's last word frame holds a Next arrow too, which stays hidden there.
     const int nextLast = r.page == 1 ? last : last - 1;
-    ClipType& t = library.define(std::string(r.clipClass), last);
     for (int f = 1; f <= kReviewEntranceFrames; ++f) t.drawing(f, [f] { return art::reviewEntrance(f); });
     t.action(1, [](Clip& c) { c.play(); });
 
@@ -135,6 +142,10 @@ void defineReviewClip(Library& library, const ReviewMember& r) {
              .x = kReviewNextAt.x, .y = kReviewNextAt.y, .depth = 1});
     t.place({.type = kReviewBackType, .name = std::string(kReviewBackName), .first = kFirstWordFrame + 1, .last = last,
              .x = kReviewBackAt.x, .y = kReviewBackAt.y, .depth = 1});
+}
+
+void defineReviewClip(Library& library, const ReviewMember& r) {
+    library.defineLater(std::string(r.clipClass), lastWordFrame(r.page), [r](ClipType& t) { reviewClipBody(t, r); });
 }
 
 } // namespace

@@ -28,8 +28,7 @@ void endTurn(Clip& cube) {
     cube.parent().nextFrame();
 }
 
-void defineCube(Library& library, const CubeKind& kind) {
-    ClipType& t = library.define(std::string(kind.type), kind.soundStop);
+void cubeBody(ClipType& t, const CubeKind& kind) {
     t.action(1, [kind](Clip& c) {
         if (cameOnLate(c)) {
             c.gotoAndStop(kind.soundStop);
@@ -53,6 +52,11 @@ void defineCube(Library& library, const CubeKind& kind) {
     t.drawing(kind.nameStop, resting);
     t.drawingSpan(kind.nameStop + 1, kind.soundStop - 1, speaking);
     t.drawing(kind.soundStop, resting);
+}
+
+// Built with the first word that holds one.
+void defineCube(Library& library, const CubeKind& kind) {
+    library.defineLater(std::string(kind.type), kind.soundStop, [kind](ClipType& t) { cubeBody(t, kind); });
 }
 
 } // namespace

@@ -61,37 +61,45 @@ std::string wordClipClass(const WordRow& row) {
 
 Rect wordClipBox(const WordRow& row) { return art::wordBox(static_cast<int>(row.word.size())); }
 
-void defineWordClip(Library& library, const WordRow& row) {
-    const auto plan = planOf(row);
-    if (!plan) throw std::invalid_argument("word " + std::string(row.word) + " has no frame plan");
+namespace {
 
-    ClipType& t = library.define(wordClipClass(row), plan->lastFrame());
+void wordClipBody(ClipType& t, const WordRow& row, const WordPlan& plan) {
     t.action(1, playOn);
-    for (int i = 1; i <= plan->cubeCount; ++i) {
-        const std::string cube = cubeInstance(plan->cubes[static_cast<std::size_t>(i - 1)].place);
-        t.action(plan->namePassFrame(i), giveTurn(cube));
-        t.action(plan->soundPassFrame(i), giveTurn(cube));
+    for (int i = 1; i <= plan.cubeCount; ++i) {
+        const std::string cube = cubeInstance(plan.cubes[static_cast<std::size_t>(i - 1)].place);
+        t.action(plan.namePassFrame(i), giveTurn(cube));
+        t.action(plan.soundPassFrame(i), giveTurn(cube));
     }
-    t.action(plan->afterNames(), playOn);
-    t.action(plan->afterSounds(), playOn);
-    t.action(plan->finish, showControls);
-    t.label(plan->stopFrame(), std::string(kStopLabel)).action(plan->stopFrame(), rest);
-    t.label(plan->sayFrame(), std::string(kSayLabel)).action(plan->sayFrame(), sayWord(row.label));
-    t.action(plan->returnFrame(), backToRest);
+    t.action(plan.afterNames(), playOn);
+    t.action(plan.afterSounds(), playOn);
+    t.action(plan.finish, showControls);
+    t.label(plan.stopFrame(), std::string(kStopLabel)).action(plan.stopFrame(), rest);
+    t.label(plan.sayFrame(), std::string(kSayLabel)).action(plan.sayFrame(), sayWord(row.label));
+    t.action(plan.returnFrame(), backToRest);
 
     // Cube i comes on with its name-pass frame, never before, so that it speaks in turn, and stays to
     // the last frame.
     const int letters = static_cast<int>(row.word.size());
-    for (int i = 1; i <= plan->cubeCount; ++i) {
-        const PlacedCube& cube = plan->cubes[static_cast<std::size_t>(i - 1)];
+    for (int i = 1; i <= plan.cubeCount; ++i) {
+        const PlacedCube& cube = plan.cubes[static_cast<std::size_t>(i - 1)];
         t.place({.type = std::string(cubeKind(cube.kind)->type),
                  .name = cubeInstance(cube.place),
-                 .first = plan->namePassFrame(i),
-                 .last = plan->lastFrame(),
+                 .first = plan.namePassFrame(i),
+                 .last = plan.lastFrame(),
                  .x = art::cubeLeft(letters, cube.place),
                  .y = 0});
     }
     t.drawingAll([letters] { return art::wordShelf(letters); });
+}
+
+} // namespace
+
+void defineWordClip(Library& library, const WordRow& row) {
+    const auto plan = planOf(row);
+    if (!plan) throw std::invalid_argument("word " + std::string(row.word) + " has no frame plan");
+    // Built when a level first shows the word: most runs play a few of the hundreds of words.
+    library.defineLater(wordClipClass(row), plan->lastFrame(),
+                        [row, plan = *plan](ClipType& t) { wordClipBody(t, row, plan); });
 }
 
 } // namespace qv::words
