@@ -21,12 +21,13 @@ void defineCheer(Library& library) {
     ClipType& cheer = shell::definePickClip(library, kCheerType, kCheerFrames, [](Clip& c, int frame) {
         sound::askBank(c, sound::kCardBank, kCheers[static_cast<std::size_t>(frame - 1)]);
     });
-    for (int f = 1; f <= kCheerFrames; ++f) cheer.drawing(f, art::cheerFrame(f));
+    // Each frame's look made when first shown: a run shows few of them.
+    for (int f = 1; f <= kCheerFrames; ++f) cheer.drawing(f, [f] { return art::cheerFrame(f); });
 }
 
 void defineCardClick(Library& library) {
     ClipType& click = library.define(kCardClickType, kCardClickFrames);
-    for (int f = 1; f <= kCardClickFrames; ++f) click.drawing(f, art::cardPop(f));
+    for (int f = 1; f <= kCardClickFrames; ++f) click.drawing(f, [f] { return art::cardPop(f); });
     click.action(kCardClickAsks, [](Clip& c) { sound::askBank(c, sound::kCardBank, sound::kCardPop); })
         .action(kCardClickFrames, [](Clip& c) { c.stop(); });
 }
@@ -38,7 +39,7 @@ void defineFeedbackClip(Library& library) {
                    kOpeningWords);
 
     ClipType& t = library.define(kFeedbackType, kFeedbackFrames);
-    for (int f = 1; f <= kFeedbackFrames; ++f) t.drawing(f, art::feedbackFrame(f));
+    for (int f = 1; f <= kFeedbackFrames; ++f) t.drawing(f, [f] { return art::feedbackFrame(f); });
     t.place({.type = kOpeningTextType, .name = std::string(kOpeningText), .first = 1, .last = kFeedbackFrames,
              .x = box.x, .y = box.y})
         // Only on the run's first frame: every found pair brings a cheer clip of its own.
