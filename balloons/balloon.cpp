@@ -18,7 +18,7 @@ namespace {
 // The hit box is the balloon's body; its frame is its colour, held still by the balloon.
 void defineHitBox(Library& library) {
     ClipType& box = library.define(kHitBoxType, art::kBalloonColours);
-    for (int f = 1; f <= art::kBalloonColours; ++f) box.drawing(f, art::balloonBody(f));
+    for (int f = 1; f <= art::kBalloonColours; ++f) box.drawing(f, [f] { return art::balloonBody(f); });
 }
 
 // A balloon back whole takes its colour from its start place, so it comes back looking new.
@@ -26,7 +26,7 @@ int colourAfter(const Clip& startPlace) { return (startPlace.frame() - 1) % art:
 
 void definePop(Library& library) {
     ClipType& pop = library.define(kPopType, kPopLastFrame);
-    for (int f = 1; f <= kPopLastFrame; ++f) pop.drawing(f, art::balloonPop(f));
+    for (int f = 1; f <= kPopLastFrame; ++f) pop.drawing(f, [f] { return art::balloonPop(f); });
     pop.action(1,
                [](Clip& c) {
                    sound::askEffect(c, sound::kBalloonPop);

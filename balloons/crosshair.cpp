@@ -19,7 +19,7 @@ Action hitAreaTo(double y) {
 void defineCrosshair(Library& library) {
     library.define(kHitAreaType, 1).drawingAll(art::hitArea());
     ClipType& cursor = library.define(kCursorType, art::kCrosshairFrames);
-    for (int f = 1; f <= art::kCrosshairFrames; ++f) cursor.drawing(f, art::crosshair(f));
+    for (int f = 1; f <= art::kCrosshairFrames; ++f) cursor.drawing(f, [f] { return art::crosshair(f); });
     cursor.place({.type = kHitAreaType, .name = std::string(kHitAreaInstance), .first = 1,
                   .last = art::kCrosshairFrames})
         .action(1,

@@ -61,11 +61,11 @@ void startPage(Clip& board) {
 void defineButtons(Library& library, const sound::Voices& voices) {
     for (int i = 0; i < static_cast<int>(kLetters.size()); ++i)
         library.define(letterButtonType(kLetters[i].letter), 1)
-            .drawingAll(art::letterButton(kLetters[i].letter, i));
+            .drawingAll([letter = kLetters[i].letter, i] { return art::letterButton(letter, i); });
     // A pair key is lit while its sound, the pair bank's last, plays.
     for (int i = 0; i < static_cast<int>(kPairs.size()); ++i)
         library.define(pairButtonType(kPairs[i]), 1)
-            .drawingAll(art::letterPairButton(kPairs[i], i))
+            .drawingAll([pair = kPairs[i], i] { return art::letterPairButton(pair, i); })
             .litWhen([voices, label = pairSoundLabel(kPairs[i])](
                          const Clip& key) { return voices.says(key, sound::kPairSoundBank, label); },
                      [pair = kPairs[i], i] { return art::lit(art::letterPairButton(pair, i)); });

@@ -48,9 +48,8 @@ void finishSequence(Clip& page) {
     page.gotoAndStop(kRestLabel);
 }
 
-void definePage(Library& library, const LetterMember& m) {
+void pageBody(ClipType& t, const LetterMember& m) {
     const std::string word(pictureWord(m));
-    ClipType& t = library.define(std::string(m.pageClass), kPageFrames);
     const auto page = [letter = m.letter, word](art::PageMark mark) -> DrawingMaker {
         return [=] { return art::letterPage(letter, word, mark); };
     };
@@ -86,6 +85,11 @@ void definePage(Library& library, const LetterMember& m) {
         t.place({.type = std::string(arrow), .name = "", .first = kPageWrapBeforeName, .last = kPageWrapAfterQuiet,
                  .x = at.x, .y = at.y});
     }
+}
+
+// Built when the letter is first chosen.
+void definePage(Library& library, const LetterMember& m) {
+    library.defineLater(std::string(m.pageClass), kPageFrames, [m](ClipType& t) { pageBody(t, m); });
 }
 
 } // namespace

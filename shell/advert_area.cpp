@@ -109,7 +109,7 @@ void defineAdvertArea(Library& library) {
     ClipType& none = library.define(kNoInternetType, art::kNoInternetFrames)
                          .action(1, [](Clip& c) { c.stop(); })
                          .action(art::kNoInternetFrames, [](Clip& c) { c.stop(); });
-    for (int f = 6; f <= art::kNoInternetFrames; ++f) none.drawing(f, art::noInternet(f));
+    for (int f = 6; f <= art::kNoInternetFrames; ++f) none.drawing(f, [f] { return art::noInternet(f); });
 
     library.define(kProductBannerType, 95)
         .drawingAll(art::advertBanner(true))
@@ -138,7 +138,7 @@ void defineAdvertArea(Library& library) {
                          .place({.type = kNoInternetType, .name = "noInternet", .first = 5, .last = 5})
                          .place({.type = kProductBannerType, .name = "productBanner", .first = 6, .last = 10})
                          .place({.type = kMobileBannerType, .name = "mobileBanner", .first = 11, .last = 15});
-    for (int f = 1; f <= 15; ++f) area.drawing(f, art::advertArea(f));
+    for (int f = 1; f <= 15; ++f) area.drawing(f, [f] { return art::advertArea(f); });
 }
 
 } // namespace qv::shell

@@ -41,7 +41,7 @@ void defineSectionFrames(ClipType& root, const RootSection& s) {
 
 void defineTitle(Library& library) {
     ClipType& title = library.define(kTitleType, 5);
-    for (int f = 1; f <= 5; ++f) title.drawing(f, art::titleFrame(f));
+    for (int f = 1; f <= 5; ++f) title.drawing(f, [f] { return art::titleFrame(f); });
     for (const TitleButton& b : kTitleButtons) {
         library.define(std::string(b.className), 1).drawingAll(art::titleButton(b.icon));
         title.place({.type = std::string(b.className), .name = std::string(b.instance), .first = 1, .last = 5,
@@ -67,7 +67,7 @@ void defineRoot(Library& library) {
         .place({.type = kRootGuardType, .name = std::string(kGuardName), .first = 1, .last = kRootFrames});
 
     // The opening.
-    for (int f = 1; f <= kOpeningLastFrame; ++f) root.drawing(f, art::openingFrame(f));
+    for (int f = 1; f <= kOpeningLastFrame; ++f) root.drawing(f, [f] { return art::openingFrame(f); });
     root.action(1, [](Clip& c) { c.play(); })
         .action(7, [](Clip& c) { c.play(); })
         .action(kOpeningStopAllFrame, sound::stopAllSounds)

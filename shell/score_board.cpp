@@ -55,7 +55,7 @@ void defineScoreBoard(Library& library) {
         const std::string type = scoreStarType(starSlots(s));
         if (library.has(type)) continue;
         ClipType& star = library.define(type, 9).action(1, [](Clip& c) { c.stop(); });
-        for (int f = 1; f <= 9; ++f) star.drawing(f, art::scoreStar(f, starSlots(s)));
+        for (int f = 1; f <= 9; ++f) star.drawing(f, [f, slots = starSlots(s)] { return art::scoreStar(f, slots); });
     }
 
     if (!library.has(kMenuButtonType)) defineMainMenuMember(library, *mainMenuMember(kMenuButtonType));

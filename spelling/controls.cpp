@@ -117,7 +117,7 @@ void defineControls(Library& library) {
         c.stop();
         c.parent().parent().gotoAndPlay(1);
     });
-    for (int f = kFinalBindFrame + 1; f <= kFinalFrames; ++f) finalButton.drawing(f, art::finalOutro(f));
+    for (int f = kFinalBindFrame + 1; f <= kFinalFrames; ++f) finalButton.drawing(f, [f] { return art::finalOutro(f); });
 
     // A 75-frame entrance; the button itself is there to tap only from frame 76.
     ClipType& replay = defineControl(library, {.className = kReplayType,
@@ -128,7 +128,7 @@ void defineControls(Library& library) {
                                                .face = art::Control::Replay,
                                                .faceFrom = kReplayBindFrame,
                                                .faceTo = kReplayBindFrame});
-    for (int f = 1; f < kReplayBindFrame; ++f) replay.drawing(f, art::replayEntrance(f));
+    for (int f = 1; f < kReplayBindFrame; ++f) replay.drawing(f, [f] { return art::replayEntrance(f); });
 
     defineControl(library, {.className = kSayWordType,
                             .frames = kShownLaterBindFrame,

@@ -42,8 +42,8 @@ void defineLevelButton(Library& library, const LevelMember& m) {
     Action bind = [handler = std::string(m.handler), open](Clip& c) { c.child(kLevelButtonName).bind(handler, open); };
     ClipType& t = library.define(std::string(m.buttonClass), kLevelButtonFrames);
     t.place({.type = kTileRimType, .name = std::string(kLevelButtonName), .first = 1, .last = kLevelButtonFrames});
-    t.drawingSpan(1, kLockedRest, art::levelTile(level, level == 1))
-        .drawingSpan(kOpenRest, kLevelButtonFrames, art::levelTile(level, true))
+    t.drawingSpan(1, kLockedRest, [level] { return art::levelTile(level, level == 1); })
+        .drawingSpan(kOpenRest, kLevelButtonFrames, [level] { return art::levelTile(level, true); })
         .action(kLockedRest, [](Clip& c) { c.stop(); })
         .action(kLevelButtonFrames, [](Clip& c) { c.stop(); });
     if (level == 1) {

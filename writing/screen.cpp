@@ -57,7 +57,7 @@ void placeRunButtons(ClipType& t, Run run) {
 void defineScreen(Library& library) {
     ClipType& t = library.define(std::string(kScreenType), kScreenFrames);
     t.drawingAll(art::writingBlank());
-    for (int f = 1; f < kSetMenuFrame; ++f) t.drawing(f, art::writingEntrance(f));
+    for (int f = 1; f < kSetMenuFrame; ++f) t.drawing(f, [f] { return art::writingEntrance(f); });
     t.drawing(kSetMenuFrame, art::writingSetMenu());
 
     t.action(1, [](Clip& c) { c.play(); });
@@ -67,7 +67,7 @@ void defineScreen(Library& library) {
             c.stop();
             shell::raiseHolderField(c, counter);
         });
-        t.drawing(done.frame, art::writingDonePage(done.set));
+        t.drawing(done.frame, [set = done.set] { return art::writingDonePage(set); });
         t.place(button(kWellDoneButton, "", done.frame, done.frame, kWellDoneAt));
     }
 
@@ -75,7 +75,7 @@ void defineScreen(Library& library) {
     for (GlyphSet set : kSets) {
         const Run run = runOf(set);
         t.label(run.first, std::string(setLabel(set)));
-        t.drawingSpan(run.first, run.last, art::writingSheet(set));
+        t.drawingSpan(run.first, run.last, [set] { return art::writingSheet(set); });
         placeRunButtons(t, run);
     }
     // Each item frame holds its own item, so an item arrived at always starts afresh.
