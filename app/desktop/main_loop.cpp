@@ -2,6 +2,7 @@
 
 #include "app/desktop/frame_clock.h"
 #include "app/desktop/input.h"
+#include "app/desktop/memory_use.h"
 #include "app/desktop/scene_signature.h"
 
 #include <chrono>
@@ -35,6 +36,7 @@ void MainLoop::run() {
     drawFrame(true);
 
     FrameClock clock(kFramesPerSecond);
+    FreedPagesOnLeaving freedPages;
     bool quit = life_.exitRequested();
     while (!quit) {
         bool redraw = false;
@@ -70,6 +72,8 @@ void MainLoop::run() {
         }
         if (life_.exitRequested()) break;
         if (due > 0 || redraw) drawFrame(redraw);
+        // After the frame, so the pictures of the screen left are gone too.
+        if (due > 0) freedPages.afterFrame(runtime_);
     }
 }
 

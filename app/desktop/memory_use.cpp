@@ -1,5 +1,7 @@
 #include "app/desktop/memory_use.h"
 
+#include "engine/runtime.h"
+
 #include <malloc.h>
 
 namespace qv {
@@ -10,6 +12,16 @@ void returnFreedMemory() {
     // given back from 256 KiB on.
     mallopt(M_MMAP_THRESHOLD, 64 * 1024);
     mallopt(M_TRIM_THRESHOLD, 256 * 1024);
+#endif
+}
+
+void FreedPagesOnLeaving::afterFrame(const Runtime& runtime) {
+    const std::string_view part = runtime.root().label();
+    if (part == part_) return;
+    const bool left = !part_.empty();
+    part_ = part;
+#ifdef __GLIBC__
+    if (left) malloc_trim(0);
 #endif
 }
 
