@@ -1,5 +1,7 @@
 #include "app/desktop/fetch_program.h"
 
+#include "app/desktop/recordings_folder.h"
+
 #include <system_error>
 #include <unistd.h>
 
@@ -23,13 +25,8 @@ FetchProgramSearch findFetchProgram(const fs::path& executableFolder, std::strin
 }
 
 std::string missingFetchProgramMessage(const FetchProgramSearch& search) {
-    std::string where;
-    for (const auto& program : search.looked) {
-        if (!where.empty()) where += ", ";
-        where += program.string();
-    }
-    if (where.empty()) where = "nowhere (the program's own folder is unknown)";
-    return std::string("no ") + kFetchProgramName + " found (looked for " + where + "); playing without the network";
+    return std::string("no ") + kFetchProgramName + " found (looked for " + placesLooked(search.looked) +
+           "); playing without the network";
 }
 
 } // namespace qv

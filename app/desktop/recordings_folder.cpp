@@ -42,15 +42,19 @@ RecordingsSearch findRecordings(const fs::path& executableFolder, const char* va
     return search;
 }
 
-std::string missingRecordingsMessage(const RecordingsSearch& search) {
+std::string placesLooked(const std::vector<fs::path>& looked) {
     std::string where;
-    for (const auto& folder : search.looked) {
+    for (const auto& place : looked) {
         if (!where.empty()) where += ", ";
-        where += folder.string();
+        where += place.string();
     }
     if (where.empty()) where = "nowhere (the program's own folder is unknown)";
-    return std::string("no recordings found (looked in ") + where + "; set " + kRecordingsVariable +
-           " to their folder); playing without sound";
+    return where;
+}
+
+std::string missingRecordingsMessage(const RecordingsSearch& search) {
+    return std::string("no recordings found (looked in ") + placesLooked(search.looked) + "; set " +
+           kRecordingsVariable + " to their folder); playing without sound";
 }
 
 std::optional<fs::path> executableFolder() {

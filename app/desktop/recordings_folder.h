@@ -31,6 +31,9 @@ RecordingsSearch findRecordings(const std::filesystem::path& executableFolder, c
 // The one line the app logs when the search found nothing.
 std::string missingRecordingsMessage(const RecordingsSearch& search);
 
+// The places a search tried, for such a line: "a, b", or why there were none.
+std::string placesLooked(const std::vector<std::filesystem::path>& looked);
+
 // The folder of the running program (from /proc/self/exe); nothing when it cannot be told.
 std::optional<std::filesystem::path> executableFolder();
 

@@ -330,5 +330,17 @@ TYPED_TEST(InstalledAppTest, WithoutRecordingsSaysWhereItLookedOnceAndPlaysOnSil
     EXPECT_FALSE(heardSomething(sound));
 }
 
+TYPED_TEST(InstalledAppTest, WithoutItsFetchProgramSaysSoOnceAndPlaysOn) {
+    OutOfReach away(TestFixture::fetchProgram());
+    AppUnderTest app(TestFixture::program());
+    WindowIcon icon;
+    ASSERT_NO_FATAL_FAILURE(this->tapTheLetterA(app, icon));
+    TestFixture::closeCleanly(app);
+    const std::string log = app.appLog();
+    EXPECT_EQ(count(log, "no quorvelle-fetch found"), 1u) << log;
+    EXPECT_NE(log.find(TestFixture::fetchProgram().string()), std::string::npos) << log;
+    for (const auto& request : app.site().requests()) ADD_FAILURE() << "the site was asked: " << request;
+}
+
 } // namespace
 } // namespace qv::test
