@@ -38,5 +38,31 @@ TEST(Library, TheSoundnessCheckSeesWhatALaterBodyPlaces) {
     EXPECT_EQ(f.lib.problems(), std::vector<std::string>{"Later places unknown type Missing"});
 }
 
+// Wrong definitions are refused as they are made, later or not; a body that throws is not run again
+// and its type stays as far as it got.
+TEST(Library, ALaterDefinitionIsCheckedAtOnceAndItsBodyRunsOnceEvenWhenItThrows) {
+    Fixture f;
+    f.lib.define("Once", 1);
+    EXPECT_THROW(f.lib.defineLater("Once", 1, [](ClipType&) {}), std::invalid_argument);
+    f.lib.defineLater("Twice", 1, [](ClipType&) {});
+    EXPECT_THROW(f.lib.define("Twice", 1), std::invalid_argument);
+    EXPECT_THROW(f.lib.defineLater("NoFrames", 0, [](ClipType&) {}), std::invalid_argument);
+    EXPECT_FALSE(f.lib.has("NoFrames"));
+
+    int runs = 0;
+    f.lib.defineLater("Broken", 3, [&](ClipType& t) {
+        ++runs;
+        t.label(2, "half");
+        throw std::runtime_error("a table does not fit");
+    });
+    EXPECT_THROW(f.lib.type("Broken"), std::runtime_error);
+    const ClipType& broken = f.lib.type("Broken");
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(broken.frameCount(), 3);
+    EXPECT_EQ(broken.frameOf("half"), 2);
+    EXPECT_EQ(broken.drawingAt(1), nullptr);
+    EXPECT_EQ(broken.boundsAt(1), std::nullopt);
+}
+
 } // namespace
 } // namespace qv::test
