@@ -272,7 +272,7 @@ SDL_Surface* Renderer::makePicture(const Drawing& drawing, const DrawingPiece& p
     }
     // Its opaque middle, if it is big enough to be worth covering with or cutting, is kept apart and
     // left clear in the picture: the rest is blended whole, the middle copied where it is seen.
-    const SDL_Rect middle = largestOpaqueBox(*picture);
+    const SDL_Rect middle = w * h >= kSmallestMiddle ? largestOpaqueBox(*picture) : SDL_Rect{0, 0, 0, 0};
     if (middle.w * middle.h >= kSmallestMiddle) {
         SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, middle.w, middle.h, 32, canvasFormat);
         if (part) {
