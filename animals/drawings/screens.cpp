@@ -3,6 +3,7 @@
 #include "animals/drawings/pictures.h"
 #include "assets/drawing_kit/controls.h"
 #include "assets/drawing_kit/palette.h"
+#include "assets/drawing_kit/shapes.h"
 
 #include <cmath>
 #include <numbers>
@@ -31,12 +32,7 @@ void title(Drawing& d, double y, double size) {
 }
 
 std::vector<Point> arc(Point c, double r, double from, double to, int steps = 10) {
-    std::vector<Point> pts;
-    for (int i = 0; i <= steps; ++i) {
-        const double a = from + (to - from) * i / steps;
-        pts.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
-    }
-    return pts;
+    return arcPoints(c, r, from, to, steps);
 }
 
 // The arrows' and return buttons' plate: its rim where the icon box's edge was.

@@ -16,6 +16,15 @@ std::vector<Point> starPoints(double cx, double cy, double outer, double inner, 
     return out;
 }
 
+std::vector<Point> arcPoints(Point centre, double radius, double from, double to, int steps) {
+    std::vector<Point> out;
+    for (int i = 0; i <= steps; ++i) {
+        const double a = from + (to - from) * i / steps;
+        out.push_back({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
+    }
+    return out;
+}
+
 std::vector<Point> curvedArrowPoints(double cx, double cy, double radius, double width, double from, double to) {
     constexpr int kSteps = 24;
     const double rad = std::numbers::pi / 180;

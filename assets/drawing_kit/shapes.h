@@ -1,6 +1,7 @@
 #pragma once
-// The shapes more than one drawing is made of: a star, a bent arrow, and fitting a picture drawn in a
-// 100 x 100 design square into any box, so one icon serves a menu button, a screen and a score row.
+// The shapes more than one drawing is made of: a star, an arc, a bent arrow, and fitting a picture
+// drawn in a 100 x 100 design square into any box, so one icon serves a menu button, a screen and a
+// score row.
 
 #include "engine/drawing.h"
 
@@ -10,6 +11,10 @@ namespace qv::art {
 
 // The points of a star with `points` tips around (cx, cy), first tip straight up.
 std::vector<Point> starPoints(double cx, double cy, double outer, double inner, int points = 5);
+
+// `steps` + 1 points on the circle round `centre` at `radius`, evenly from angle `from` to `to`
+// (radians, y down).
+std::vector<Point> arcPoints(Point centre, double radius, double from, double to, int steps);
 
 // A thick arrow bent round (cx, cy) at `radius`, `width` thick, from angle `from` to `to` (degrees,
 // y down, so a rising angle turns clockwise on the screen) with its head at `to`: "once more".

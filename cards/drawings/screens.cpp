@@ -25,12 +25,7 @@ constexpr Color kSoftRed{220, 70, 70, 255};
 constexpr Color kGold{250, 200, 40, 255};
 
 std::vector<Point> arc(Point c, double r, double from, double to, int steps = 12) {
-    std::vector<Point> pts;
-    for (int i = 0; i <= steps; ++i) {
-        const double a = from + (to - from) * i / steps;
-        pts.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
-    }
-    return pts;
+    return arcPoints(c, r, from, to, steps);
 }
 
 enum class Mood { Waiting, Happy, Thinking };

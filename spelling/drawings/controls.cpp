@@ -21,12 +21,7 @@ constexpr double kH = kControlHeight;
 Drawing base(Color fill) { return {roundRect({0, 0, kW, kH}, 18, fill, kInk, 3)}; }
 
 std::vector<Point> arc(Point c, double r, double from, double to, int steps = 14) {
-    std::vector<Point> pts;
-    for (int i = 0; i <= steps; ++i) {
-        const double a = from + (to - from) * i / steps;
-        pts.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
-    }
-    return pts;
+    return arcPoints(c, r, from, to, steps);
 }
 
 Drawing speaker() {
