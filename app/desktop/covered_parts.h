@@ -28,8 +28,6 @@ public:
     // many (0: all of it is covered).
     std::size_t seenParts(const SDL_Rect& box, std::vector<SDL_Rect>& parts) const;
 
-    std::size_t size() const { return covers_.size(); }
-
 private:
     std::vector<SDL_Rect> covers_;
 };

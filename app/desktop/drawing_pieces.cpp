@@ -6,13 +6,10 @@ namespace qv {
 
 namespace {
 
-bool opaque(const std::optional<Color>& c) { return !c || c->a == 255; }
-
 DrawingPiece::Kind kindOf(const Primitive& p) {
     using Kind = DrawingPiece::Kind;
     if (p.shape == Shape::Text) return Kind::Words;
-    const bool stroked = p.stroke && (p.strokeWidth > 0);
-    if (p.shape == Shape::Rect && p.fill && opaque(p.fill) && !stroked) return Kind::Fill;
+    if (plainOpaqueRect(p)) return Kind::Fill;
     return Kind::Picture;
 }
 
@@ -24,6 +21,10 @@ Rect reach(const Primitive& p) {
 }
 
 } // namespace
+
+bool plainOpaqueRect(const Primitive& p) {
+    return p.shape == Shape::Rect && p.fill && p.fill->a == 255 && !(p.stroke && p.strokeWidth > 0);
+}
 
 std::vector<DrawingPiece> piecesOf(const Drawing& drawing) {
     std::vector<DrawingPiece> pieces;

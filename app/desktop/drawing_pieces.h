@@ -24,4 +24,8 @@ struct DrawingPiece {
 
 std::vector<DrawingPiece> piecesOf(const Drawing& drawing);
 
+// A rectangle filled with an opaque colour and no outline: filled straight away, and it hides what
+// lies under it.
+bool plainOpaqueRect(const Primitive& p);
+
 } // namespace qv

@@ -13,7 +13,7 @@ std::size_t bytesOf(const SDL_Surface* s) {
 
 } // namespace
 
-SDL_Surface* PictureCache::find(const void* drawing, std::size_t piece, Core* core) {
+SDL_Surface* PictureCache::find(const void* drawing, std::size_t piece, PictureCore* core) {
     const auto it = entries_.find({drawing, piece});
     if (it == entries_.end()) return nullptr;
     it->second.lastUse = frame_;
@@ -26,7 +26,7 @@ void PictureCache::release(Entry& entry) {
     if (entry.core.surface) SDL_FreeSurface(entry.core.surface);
 }
 
-void PictureCache::keep(const void* drawing, std::size_t piece, SDL_Surface* picture, Core core) {
+void PictureCache::keep(const void* drawing, std::size_t piece, SDL_Surface* picture, PictureCore core) {
     // Counted at their full sizes: the run-length coded form is never larger by much, and usually
     // far smaller.
     const std::size_t size = bytesOf(picture) + bytesOf(core.surface);

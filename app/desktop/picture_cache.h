@@ -30,13 +30,12 @@ public:
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
 
-    using Core = PictureCore;
     // The picture kept for a piece (a key its owner chooses), or nullptr when there is none yet.
     // Found, it counts as drawn in this frame; `core`, when given, is set to its core (or none).
-    SDL_Surface* find(const void* drawing, std::size_t piece, Core* core = nullptr);
+    SDL_Surface* find(const void* drawing, std::size_t piece, PictureCore* core = nullptr);
     // Keeps a new picture for a piece, and its core if it has one (the cache owns them from now on),
     // within the budget.
-    void keep(const void* drawing, std::size_t piece, SDL_Surface* picture, Core core = {});
+    void keep(const void* drawing, std::size_t piece, SDL_Surface* picture, PictureCore core = {});
     // A new frame begins: what is drawn from now on is in use.
     void nextFrame() { ++frame_; }
     void clear();
@@ -56,7 +55,7 @@ private:
     };
     struct Entry {
         SDL_Surface* picture = nullptr;
-        Core core;
+        PictureCore core;
         std::size_t bytes = 0;
         std::uint64_t lastUse = 0;
     };

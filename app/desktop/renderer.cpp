@@ -165,9 +165,13 @@ void Renderer::drawStage(const Runtime& runtime, const std::vector<DesktopNetwor
     paints_.push_back(clear);
     const Clip* pressed = runtime.pointerOverPressedButton() ? runtime.pressedButton() : nullptr;
     listClip(runtime.root(), pressed, 255);
-    paintList();
+    // The banner tiles on top of everything. Their drawings are all made before any is listed, so
+    // the list's pointers into them hold.
+    tileDrawings_.clear();
     for (const auto& tile : tiles)
-        if (tile.shown) drawTile(tile);
+        if (tile.shown) tileDrawings_.push_back(tileDrawing(tile));
+    for (const Drawing& drawing : tileDrawings_) listPrimitives(drawing, 0, drawing.size(), {0, 0}, 255);
+    paintList();
     cairo_surface_flush(canvas_);
 }
 
@@ -250,7 +254,7 @@ void Renderer::listCached(const Drawing& drawing, Point at, std::uint8_t shade) 
 }
 
 SDL_Surface* Renderer::makePicture(const Drawing& drawing, const DrawingPiece& piece, int x, int y, int w, int h,
-                                   PictureCache::Core& core) const {
+                                   PictureCore& core) const {
     SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!picture) return nullptr;
     // A new surface is clear; the shapes are drawn onto it as they would be onto the stage, the
@@ -295,7 +299,7 @@ void Renderer::listPicture(const Drawing& drawing, std::size_t index, const Draw
     const int w = static_cast<int>(std::ceil((piece.x + piece.w) * sx_)) - x;
     const int h = static_cast<int>(std::ceil((piece.y + piece.h) * sy_)) - y;
     if (w <= 0 || h <= 0) return;
-    PictureCache::Core core;
+    PictureCore core;
     SDL_Surface* picture = pictures_.find(&drawing, index, &core);
     if (!picture) {
         picture = makePicture(drawing, piece, x, y, w, h, core);
@@ -337,8 +341,7 @@ void Renderer::listPrimitives(const Drawing& drawing, std::size_t first, std::si
         p.first = i;
         p.at = o;
         p.shade = shade;
-        const bool plain = prim.shape == Shape::Rect && prim.fill && prim.fill->a == 255 &&
-                           !(prim.stroke && prim.strokeWidth > 0);
+        const bool plain = plainOpaqueRect(prim);
         if (plain && !prim.box.empty()) {
             // A plain opaque rectangle: it touches the pixels its edges run through, and covers the
             // ones inside them whole.
@@ -473,18 +476,11 @@ void Renderer::paintShapes(const Paint& p) {
     cairo_restore(cr_);
 }
 
-void Renderer::drawTile(const DesktopNetwork::Tile& tile) {
-    // On top of everything: drawn at once, covering nothing of the list.
-    const Drawing picture{
+Drawing Renderer::tileDrawing(const DesktopNetwork::Tile& tile) {
+    return {
         draw::roundRect(tile.rect, 10, kBannerTileFill, kBannerTileEdge, 2),
         draw::text({tile.rect.x + 12, tile.rect.y, tile.rect.w - 24, tile.rect.h}, tile.title, 24, kBannerTileInk),
     };
-    paints_.clear();
-    listPrimitives(picture, 0, picture.size(), {0, 0}, 255);
-    for (Paint& p : paints_) {
-        if (p.kind == Paint::Kind::Fill) p.kind = Paint::Kind::Shapes;
-        paint(p);
-    }
 }
 
 void Renderer::drawShapesOnto(SDL_Surface& target, const Drawing& drawing, Point at) {

@@ -119,8 +119,8 @@ private:
     void paint(const Paint& p);
     void paintShapes(const Paint& p);
     SDL_Surface* makePicture(const Drawing& drawing, const DrawingPiece& piece, int x, int y, int w, int h,
-                             PictureCache::Core& core) const;
-    void drawTile(const DesktopNetwork::Tile& tile);
+                             PictureCore& core) const;
+    static Drawing tileDrawing(const DesktopNetwork::Tile& tile);
     const std::vector<DrawingPiece>& piecesFor(const Drawing& drawing);
 
     SDL_Window* window_;
@@ -141,6 +141,7 @@ private:
     std::vector<Paint> paints_;          // the frame's list, kept for its room
     std::vector<SDL_Rect> seen_;
     std::vector<TextPainter::Placed> placed_;
+    std::vector<Drawing> tileDrawings_;  // the frame's banner tiles
     CoveredParts covered_;
     // The window's surface and box its black bars were last filled for.
     struct Bars {

@@ -144,11 +144,6 @@ TextPainter::Label* TextPainter::kept(const std::string& text, int pixelSize, Co
     return &labels_.emplace(std::move(key), Entry{made, ++uses_}).first->second.label;
 }
 
-TextPainter::Label TextPainter::label(const std::string& text, int pixelSize, Color color) {
-    const Label* l = kept(text, pixelSize, color);
-    return l ? *l : Label{};
-}
-
 void TextPainter::release(Label& label) {
     if (label.words) SDL_FreeSurface(label.words);
     if (label.picture) cairo_surface_destroy(label.picture);
@@ -171,12 +166,13 @@ double TextPainter::layout(const std::string& text, const Rect& box, double pixe
     double widest = 0;
     for (const std::string& line : linesOf(text)) {
         Label* l = kept(line, size, color);
+        if (l && !l->words) l = nullptr;
         // An empty line still takes its height.
-        const TTF_Font* f = l && l->words ? nullptr : font(size);
-        const int h = l && l->words ? l->h : (f ? TTF_FontLineSkip(f) : 0);
+        const TTF_Font* f = l ? nullptr : font(size);
+        const int h = l ? l->h : (f ? TTF_FontLineSkip(f) : 0);
         height += h;
         widest = std::max<double>(widest, l ? l->w : 0);
-        lines_.push_back({l && l->words ? l : nullptr, h, 0, 0});
+        lines_.push_back({l, h, 0, 0});
     }
     // Too wide or too tall for its box: shrink the whole block evenly, never grow it.
     double scale = 1;

@@ -1,9 +1,10 @@
 #pragma once
 // Words on the stage: SDL2_ttf renders each (text, pixel size, colour) once, and the painter keeps it
 // as a ready run-length coded picture for the next frames (the clear between the letters skipped,
-// their insides copied); words too big for their box are rendered at the size that fits. The least recently drawn go when there are too many (counts change
-// often). Sizes are in the stage's pixels, so words drawn at the window's scale are rendered at the
-// scaled size, as sharp as at the stage's own.
+// their insides copied); words too big for their box are rendered at the size that fits. The least
+// recently drawn go when there are too many (counts change often). Sizes are in the stage's pixels,
+// so words drawn at the window's scale are rendered at the scaled size, as sharp as at the stage's
+// own.
 
 #include "engine/drawing.h"
 
@@ -28,15 +29,6 @@ public:
     TextPainter(const TextPainter&) = delete;
     TextPainter& operator=(const TextPainter&) = delete;
 
-    struct Label {
-        SDL_Surface* words = nullptr;        // straight alpha, blended; owned by the painter
-        cairo_surface_t* picture = nullptr;  // the same, premultiplied for cairo, once needed
-        int w = 0;
-        int h = 0;
-    };
-    // One line of text at a pixel size; no words for empty text or text the font cannot take.
-    Label label(const std::string& text, int pixelSize, Color color);
-
     // `text` (lines split at '\n') laid out in `box` (in device pixels): aligned across, centred
     // down, scaled down to fit the box when a line is wider or the lines taller. Each line stands on
     // whole pixels.
@@ -57,6 +49,13 @@ public:
     std::size_t cached() const { return labels_.size(); }
 
 private:
+    // One line of words at one size and colour.
+    struct Label {
+        SDL_Surface* words = nullptr;        // straight alpha, blended; owned by the painter
+        cairo_surface_t* picture = nullptr;  // the same, premultiplied for cairo, once needed
+        int w = 0;
+        int h = 0;
+    };
     TTF_Font* font(int pixelSize);
     // The painter's own label of a line (none for empty text), kept until the cache trims it.
     Label* kept(const std::string& text, int pixelSize, Color color);
